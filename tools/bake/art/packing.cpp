@@ -29,7 +29,7 @@ Packing Pack(std::span<const Extent> boxes, int pageSize) {
       return candidate.Size.Width >= width && candidate.Size.Height >= height;
     });
     if (gap == gaps.end()) {
-      gap = gaps.insert(gap, {{static_cast<int>(packing.Pages.size())}, {pageSize, pageSize}});
+      gap = gaps.insert(gap, Gap{{static_cast<int>(packing.Pages.size())}, {pageSize, pageSize}});
       packing.Pages.emplace_back();
     }
 
