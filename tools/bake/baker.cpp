@@ -7,8 +7,9 @@
 #include "bake/art/atlas.h"
 #include "bake/art/portraits.h"
 #include "bake/bundles.h"
-#include "bake/config.h"
+#include "bake/inheritance.h"
 #include "bake/parallel.h"
+#include "bake/sound/synthesiser.h"
 #include "bake/templates.h"
 #include "bake/yaml.h"
 
@@ -33,6 +34,7 @@ class Baker {
   int Run() {
     BakeDocuments();
     BakeAtlases();
+    BakeSounds();
     BakeFonts();
     BakeAvatars();
     BakeIcon();
@@ -59,7 +61,7 @@ class Baker {
     }
     const Documents assets = _content.Parse("config");
     for (const auto& [name, asset] : assets) {
-      _bundles.AddDocument("config", name, asset.At.File, ResolveConfig(name, assets).ToJson());
+      _bundles.AddDocument("config", name, asset.At.File, ResolveBase(name, assets).ToJson());
     }
     for (const char* section : {"clips", "skeletons", "texts"}) {
       for (const auto& [name, document] : _content.Parse(section)) {
@@ -77,6 +79,17 @@ class Baker {
     for (std::size_t i = 0; i < names.size(); ++i) {
       _bundles.AddAtlas(names[i], "content/art/" + names[i], atlases[i]);
     }
+  }
+
+  void BakeSounds() {
+    const Documents sounds = _content.Parse("sound");
+    ParallelFor(sounds.size(), [&](std::size_t i) {
+      const std::string& name = std::next(sounds.begin(), static_cast<std::ptrdiff_t>(i))->first;
+      const Value sound = ResolveBase(name, sounds);
+      _data.Write("Sounds/" + name + ".wav",
+                  _cache.Get("sound-" + name, sound.ToJson().dump(),
+                             [&] { return EncodeWav(Synthesise(ReadScore(sound))); }));
+    });
   }
 
   void BakeFonts() {
