@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/enum_names.h"
+
+namespace Data {
+
+// AudioManager knows each sound by its member's name.
+enum class AudioClipIDs {
+  FX_TILE_CLICK,
+  FX_TILE_MATCH_1,
+  FX_TILE_MATCH_2,
+  FX_TILE_MATCH_3,
+  FX_TILE_MATCH_4,
+  FX_TILE_MATCH_5,
+  FX_OUT_OF_SPACE,
+  FX_EXPAND,
+  FX_SHUFFLE,
+  FX_UNDO,
+  FX_RECALL,
+  FX_COINS,
+  FX_BOARD_COMPLETE,
+  FX_BOARD_START,
+  MUSIC_LOOP,
+  FX_TIME_TICK,
+  FX_TILE_DISAPPEAR,
+  FX_STAR,
+  FX_CLICK,
+};
+VX_ENUM(AudioClipIDs, FX_TILE_CLICK, FX_TILE_MATCH_1, FX_TILE_MATCH_2, FX_TILE_MATCH_3,
+        FX_TILE_MATCH_4, FX_TILE_MATCH_5, FX_OUT_OF_SPACE, FX_EXPAND, FX_SHUFFLE, FX_UNDO,
+        FX_RECALL, FX_COINS, FX_BOARD_COMPLETE, FX_BOARD_START, MUSIC_LOOP, FX_TIME_TICK,
+        FX_TILE_DISAPPEAR, FX_STAR, FX_CLICK)
+
+}  // namespace Data

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// The paths of the pictures that ship in the data folder.
+namespace Data::LeaderboardAvatars {
+
+// Counts round and round through the pictures from `firstImageNum` to the last.
+[[nodiscard]] std::string GetAvatarURL(int avatarNum, int firstImageNum = 1);
+[[nodiscard]] std::string GetRandomAvatarURL();
+// One of two pictures for a player who has none.
+[[nodiscard]] std::string GetFallbackAvatarURL();
+
+}  // namespace Data::LeaderboardAvatars

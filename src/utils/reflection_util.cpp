@@ -1,0 +1,36 @@
+#include "utils/reflection_util.h"
+
+namespace Quillbay::Utils::ReflectionUtil::Detail {
+
+using Engine::Value;
+
+Value Difference(const Value& before, const Value& after) {
+  Value::Map changed;
+  for (const auto& [name, value] : after.AsMap()) {
+    if (value != before[name]) changed.emplace_back(name, value);
+  }
+  return changed;
+}
+
+Value Merge(const Value& base, const Value& stored) {
+  if (!stored.IsMap()) throw Engine::DataError("expected a record");
+  Value::Map merged = base.AsMap();
+  for (auto& [name, value] : merged) {
+    if (const Value& replacement = stored[name]; !replacement.IsNull()) {
+      value = replacement;
+    } else if (value.IsNumber()) {
+      value = 0;
+    } else if (value.IsBool()) {
+      value = false;
+    }
+  }
+  return merged;
+}
+
+std::vector<std::string> Keys(const Value& snapshot) {
+  std::vector<std::string> keys;
+  for (const auto& entry : snapshot.AsMap()) keys.push_back(entry.first);
+  return keys;
+}
+
+}  // namespace Quillbay::Utils::ReflectionUtil::Detail

@@ -1,0 +1,21 @@
+#include "utils/string_util.h"
+
+namespace Quillbay::Utils::StringUtil {
+
+constexpr char s_caseDistance = 'a' - 'A';
+
+std::string ToLower(std::string_view text) {
+  std::string result(text);
+  for (char& letter : result) {
+    if (letter >= 'A' && letter <= 'Z') letter += s_caseDistance;
+  }
+  return result;
+}
+
+std::string UpperFirst(std::string_view text) {
+  std::string result(text);
+  if (!result.empty() && result[0] >= 'a' && result[0] <= 'z') result[0] -= s_caseDistance;
+  return result;
+}
+
+}  // namespace Quillbay::Utils::StringUtil

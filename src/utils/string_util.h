@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// These touch ASCII letters only, so they suit ids and keys in any locale.
+namespace Quillbay::Utils::StringUtil {
+
+[[nodiscard]] std::string ToLower(std::string_view text);
+[[nodiscard]] std::string UpperFirst(std::string_view text);
+
+}  // namespace Quillbay::Utils::StringUtil
