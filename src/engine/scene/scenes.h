@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/event.h"
+#include "engine/core/service.h"
 #include "engine/scene/node.h"
 
 namespace Engine {
@@ -37,6 +39,11 @@ namespace Scenes {
 void Load(std::string name);
 
 [[nodiscard]] const std::string& ActiveName();
+// Raised when a scene has replaced the last one, before any of its components starts.
+[[nodiscard]] inline Event<>& OnActiveChanged() {
+  struct ActiveChanged : Event<> {};
+  return Service<ActiveChanged>();
+}
 // The parent of the scene's top nodes.
 [[nodiscard]] Node& SceneRoot();
 // Above both the scene and the nodes that are kept across scenes.

@@ -1,0 +1,114 @@
+#include "analytics/analytics_manager.h"
+
+#include <fmt/format.h>
+
+#include "analytics/events/analytics_frame_quality_event.h"
+#include "analytics/frame_quality/frame_quality_capture_manager.h"
+#include "analytics/schema/analytics_event_validator.h"
+#include "engine/app.h"
+#include "engine/core/files.h"
+#include "engine/net/http.h"
+#include "engine/prelude.h"
+
+namespace Services::Analytics {
+
+AnalyticsManager::AnalyticsManager() : _sessionId(Random::NewGuid()) {}
+
+AnalyticsManager& AnalyticsManager::Instance() { return Engine::Service<AnalyticsManager>(); }
+
+void AnalyticsManager::Initialize(AnalyticsConfig config) {
+  if (_initialized) return;
+  _config = std::move(config);
+  FetchSchema();
+  AddFrameQualityEventListener();
+  if (!_config.TrackingEndpoint.empty()) {
+    _eventQueue = AnalyticsEventQueue::FromStorage();
+    WaitForQueuedEvents();
+  }
+  _initialized = true;
+}
+
+Task<> AnalyticsManager::WaitUntilInitialized() {
+  co_await Until([this] { return _initialized; });
+}
+
+Task<> AnalyticsManager::Report(std::unique_ptr<AnalyticsEvent> event) {
+  co_await WaitUntilInitialized();
+  // Marked before it is prepared, so that a repeat cannot slip through while this one waits.
+  const bool isFirst = _eventsSent.insert(event->EventID).second;
+  if (!isFirst && event->TriggerOncePerSession) co_return;
+  try {
+    co_await event->Prepare();
+  } catch (const std::exception& exception) {
+    if (isFirst) _eventsSent.erase(event->EventID);
+    Log::Exception(exception);
+    co_return;
+  }
+  if (AnalyticsEventValidator::Validate(*event, _schema)) QueueEvent(*event);
+}
+
+void AnalyticsManager::QueueEvent(const AnalyticsEvent& event) {
+  if (_eventQueue) {
+    _eventQueue->AddEvent(event);
+  } else {
+    Log::Info("Analytics Event (no collector): {}", event.GetEventJSON());
+  }
+}
+
+const AnalyticsSchemaEvent* AnalyticsManager::GetEventSchema(std::string_view eventName) const {
+  return _schema.FindEvent(eventName);
+}
+
+OptionalText AnalyticsManager::GetSchemaVersion(std::string_view eventName) const {
+  const AnalyticsSchemaEvent* event = GetEventSchema(eventName);
+  if (!event) return std::nullopt;
+  for (const auto& definition : event->Payload().Properties) {
+    if (definition.Id == "Schema Version" && !definition.Enum.empty())
+      return definition.Enum.front();
+  }
+  return std::nullopt;
+}
+
+void AnalyticsManager::FetchSchema() {
+  try {
+    _schema = AnalyticsSchema::FromJSON(
+        Engine::Files::Read(Engine::App::DataPath() + "/" + _config.SchemaEndPoint));
+  } catch (const std::exception& exception) {
+    Log::Error("An error occurred during schema fetching: {}", exception.what());
+  }
+}
+
+void AnalyticsManager::AddFrameQualityEventListener() {
+  FrameQualityCaptureManager::Instance().OnCaptureComplete.Add(
+      this, [](const std::string& context, const FrameQualityCapture& capture) {
+        AnalyticsEvent::LogEvent(AnalyticsFrameQualityEvent(context, capture));
+      });
+}
+
+Task<> AnalyticsManager::WaitForQueuedEvents() {
+  while (true) {
+    co_await Until([this] { return _eventQueue->Length() > 0; });
+    co_await Delay(_config.QueueDelay);
+    const std::size_t batchSize = _eventQueue->Length();
+    std::string batch = fmt::format("[{}]", fmt::join(_eventQueue->GetQueueJSONs(), ","));
+    if (co_await SendEventsJSON(std::move(batch))) _eventQueue->Acknowledge(batchSize);
+  }
+}
+
+Task<bool> AnalyticsManager::SendEventsJSON(std::string eventsJSON) {
+  const Engine::HttpResponse response = co_await Engine::Http::Instance().Send({
+      .Verb = Engine::HttpRequest::Method::Put,
+      .Url = _config.TrackingEndpoint,
+      .Headers = {{"Content-Type", "application/json"}, {"x-api-key", _config.TrackingAPIKey}},
+      .Body = eventsJSON,
+  });
+  if (response.Succeeded()) {
+    Log::Info("Successfuly sent events json: {}", eventsJSON);
+  } else {
+    Log::Warning("The analytics upload failed: {}", response.Error);
+    Log::Error("Failed to send events json: {}", eventsJSON);
+  }
+  co_return response.Succeeded();
+}
+
+}  // namespace Services::Analytics

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "analytics/analytics_config.h"
+#include "analytics/analytics_event_queue.h"
+#include "analytics/schema/analytics_schema.h"
+
+namespace Services::Analytics {
+
+class AnalyticsEvent;
+
+// Completes events, checks them against the tracking plan, and uploads those that pass in batches.
+class AnalyticsManager : public Engine::Object {
+ public:
+  AnalyticsManager();
+
+  [[nodiscard]] static AnalyticsManager& Instance();
+
+  // Only the first call counts. An unreadable plan is logged, and then every event is rejected.
+  void Initialize(AnalyticsConfig config);
+  Engine::Task<> WaitUntilInitialized();
+
+  // The work behind AnalyticsEvent::LogEvent.
+  Engine::Task<> Report(std::unique_ptr<AnalyticsEvent> event);
+  // Takes a prepared event without validating it.
+  void QueueEvent(const AnalyticsEvent& event);
+
+  // Null for an event that the plan lacks.
+  [[nodiscard]] const AnalyticsSchemaEvent* GetEventSchema(std::string_view eventName) const;
+  [[nodiscard]] OptionalText GetSchemaVersion(std::string_view eventName) const;
+
+  [[nodiscard]] const std::string& SessionId() const { return _sessionId; }
+  // Both are null before Initialize.
+  [[nodiscard]] const IAnalyticsSessionInfo* SessionInfo() const {
+    return _config.SessionInfo.get();
+  }
+  [[nodiscard]] const IAnalyticsAdditionalDeviceInfo* DeviceInfo() const {
+    return _config.DeviceInfo.get();
+  }
+
+ private:
+  void FetchSchema();
+  void AddFrameQualityEventListener();
+  Engine::Task<> WaitForQueuedEvents();
+  Engine::Task<bool> SendEventsJSON(std::string eventsJSON);
+
+  bool _initialized = false;
+  AnalyticsConfig _config;
+  AnalyticsSchema _schema;
+  std::string _sessionId;
+  // The ids of the events that were reported in this session, valid or not.
+  std::set<std::string> _eventsSent;
+  // Only where there is a collector to empty it.
+  std::optional<AnalyticsEventQueue> _eventQueue;
+};
+
+}  // namespace Services::Analytics
