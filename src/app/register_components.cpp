@@ -1,6 +1,7 @@
 #include "app/register_components.h"
 
 #include "analytics/register_components.h"
+#include "app/application_startup.h"
 #include "components/register_components.h"
 #include "engine/scene/component_registry.h"
 #include "game/register_components.h"
@@ -17,6 +18,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   Platform::RegisterComponents(registry);
   Meta::RegisterComponents(registry);
   Game::RegisterComponents(registry);
+  registry.Add<ApplicationStartup>("ApplicationStartup");
 }
 
 }  // namespace Vexmoor

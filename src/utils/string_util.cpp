@@ -18,4 +18,12 @@ std::string UpperFirst(std::string_view text) {
   return result;
 }
 
+std::string ReplaceAll(std::string text, std::string_view marker, std::string_view replacement) {
+  if (marker.empty()) return text;
+  for (auto at = text.find(marker); at != std::string::npos;
+       at = text.find(marker, at + replacement.size()))
+    text.replace(at, marker.size(), replacement);
+  return text;
+}
+
 }  // namespace Quillbay::Utils::StringUtil

@@ -1,0 +1,98 @@
+#include "app/application_startup.h"
+
+#include "components/application/application_scene_names.h"
+#include "components/application/startup_state.h"
+#include "components/scenes/themed_scene_loader.h"
+#include "data/audio_clip_ids.h"
+#include "data/user_data_manager.h"
+#include "engine/app.h"
+#include "engine/graphics/screen.h"
+#include "platform/platform_main.h"
+#include "utils/audio_manager.h"
+#include "utils/device_util.h"
+#include "utils/time/time_tracking.h"
+
+namespace Vexmoor {
+namespace {
+
+namespace DeviceUtil = Services::WebPlatform::Utils::DeviceUtil;
+namespace SceneNames = Components::ApplicationSceneNames;
+using Components::StartupState;
+
+constexpr int s_targetFrameRate = 60;
+constexpr std::size_t s_tweenCapacity = 2000;
+
+void SetRunInBackground(bool enabled) {
+  if (!DeviceUtil::IsIOSWeb()) Engine::App::SetRunInBackground(enabled);
+}
+
+std::string AliasOf(const std::string& scene) {
+  const auto theme = Data::ThemeConfig::ActiveConfig();
+  if (theme && scene == SceneNames::GameScene) return SceneNames::GetGameSceneAlias(theme->ThemeID);
+  if (theme && scene == SceneNames::GameSceneFTUE)
+    return SceneNames::GetTutorialSceneAlias(theme->ThemeID);
+  return scene;
+}
+
+void GoToStartupScene() {
+  StartupState::Instance().FirstSceneOverride = AliasOf(Engine::Scenes::ActiveName());
+  Engine::Scenes::Load(SceneNames::Startup);
+}
+
+Task<> LoadFirstScene() {
+  using namespace Components::Scenes;
+  const SceneLoaderOptions options{.MinWaitSeconds = DeviceUtil::IsLowEndDevice() ? 1.0s : 0.5s};
+  const auto loader = ThemedSceneLoader::Instance();
+  if (Data::UserDataManager::Instance().GetData().FTUEState == 0) {
+    return loader->LoadThemedScene(SceneNames::GetTutorialSceneAlias(GetPlayableInitialThemeID()),
+                                   options);
+  }
+  if (const auto& alias = StartupState::Instance().FirstSceneOverride)
+    return loader->LoadThemedScene(*alias, options);
+  return loader->LoadScene(SceneNames::MainMenu, options);
+}
+
+void StartAudio() {
+  const auto& record = Data::UserDataManager::Instance().GetData();
+  auto& audio = Quillbay::Utils::Sound::AudioManager::Instance();
+  audio.ChangeSoundFXVolume(record.SoundFXVolume);
+  audio.ChangeMusicVolume(record.MusicVolume);
+  audio.PlayAudio(Data::AudioClipIDs::MUSIC_LOOP, true);
+}
+
+// A service, because the sequence outlives the start-up scene.
+class StartupSequence : public Engine::Object {
+ public:
+  Task<> InitializeAsync() {
+    co_await Platform::PlatformMain::Initialize();
+    co_await LoadFirstScene();
+    StartAudio();
+    SetRunInBackground(false);
+  }
+};
+
+}  // namespace
+
+void ApplicationStartup::OnCreate() {
+  if (std::exchange(StartupState::Instance().Awoken, true)) return;
+  Engine::Screen::Instance().TargetFrameRate = s_targetFrameRate;
+  Tween::Reserve(s_tweenCapacity);
+  Log::Info("Build Version: {}", Engine::App::Version());
+  SetRunInBackground(true);
+}
+
+void ApplicationStartup::Start() {
+  const bool inStartupScene = Engine::Scenes::ActiveName() == SceneNames::Startup;
+  if (!inStartupScene) Quillbay::Utils::TimeTracking::LogFirstInteractionTime();
+
+  auto& state = StartupState::Instance();
+  if (state.Started) return;
+  if (inStartupScene) {
+    state.Started = true;
+    Engine::Service<StartupSequence>().InitializeAsync();
+  } else {
+    GoToStartupScene();
+  }
+}
+
+}  // namespace Vexmoor

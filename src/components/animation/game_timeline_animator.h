@@ -1,0 +1,17 @@
+#pragma once
+
+#include "components/animation/timeline_animator.h"
+
+namespace Components {
+
+class GameTimelineAnimator : public TimelineAnimator {
+ public:
+  // The callback runs when the clip raises the event of its own name. To await that, pass an
+  // Engine::Signal.
+  void PlayUIAnimation(const std::string& animationName,
+                       std::function<void()> onAnimationCallback = {});
+  // Forgets the callbacks and takes the clip's poses off.
+  void Reset();
+};
+
+}  // namespace Components

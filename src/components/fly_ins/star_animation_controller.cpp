@@ -1,0 +1,43 @@
+#include "components/fly_ins/star_animation_controller.h"
+
+#include <algorithm>
+
+#include "data/audio_clip_ids.h"
+#include "data/user_data_manager.h"
+#include "data/user_resource_change_broadcaster.h"
+#include "utils/audio_manager.h"
+
+namespace Components {
+namespace {
+
+void SaveStars(std::uint32_t starValue) {
+  auto& manager = Data::UserDataManager::Instance();
+  Data::UserData record = manager.GetData();
+  record.ModifyStars(starValue);
+  manager.SetData(record, true, false);
+}
+
+}  // namespace
+
+void StarAnimationController::Describe(Fields& fields) {
+  TargetedSprites::Describe(fields);
+  VX_FIELDS(fields, _starBarTransform);
+}
+
+void StarAnimationController::AnimateStars(std::uint32_t starValue, Vec2 position) {
+  AnimateStars(starValue, position, _starBarTransform->WorldPosition());
+}
+
+void StarAnimationController::AnimateStars(std::uint32_t starValue, Vec2 origin, Vec2 target) {
+  if (starValue == 0) return;
+  SaveStars(starValue);
+  Activate(std::min(starValue, s_maxStarSprites), origin, target);
+  Quillbay::Utils::Sound::AudioManager::Instance().PlayAudio(Data::AudioClipIDs::FX_STAR);
+}
+
+void StarAnimationController::OnAnimationAboutToComplete() {
+  Data::UserResourceChangeBroadcaster::BroadcastResourceChange(Data::ResourceChangeType::STARS,
+                                                               true);
+}
+
+}  // namespace Components
