@@ -74,6 +74,9 @@ class Tween {
   static Tween Start(Node& node, Seconds duration, std::function<void(float)> apply);
   template <class T, class Read, class Write>
   static Tween Towards(Node& node, T to, Seconds duration, Read read, Write write);
+  // `member` belongs to the node or to one of its components.
+  template <class T>
+  static Tween Member(Node& node, T& member, T to, Seconds duration);
 
   std::shared_ptr<TweenState> _state;
 };

@@ -51,12 +51,15 @@ class Event {
   }
 
   void Raise(Args... args) const {
-    const auto snapshot = _listeners;
-    for (const auto& listener : snapshot) {
-      if (!listener->Owner.AcceptsCalls()) continue;
+    const auto call = [&](std::shared_ptr<Listener> listener) {
+      if (!listener->Owner.AcceptsCalls()) return;
       if (listener->Once) listener->Owner = {};
       listener->Callback(args...);
-    }
+    };
+    // The usual case needs no snapshot, and so no allocation.
+    if (_listeners.size() == 1) return call(_listeners.front());
+    const auto snapshot = _listeners;
+    for (const auto& listener : snapshot) call(listener);
   }
 
  private:

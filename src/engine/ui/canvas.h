@@ -11,6 +11,8 @@ class Canvas final : public Component {
   static constexpr Vec2 s_referenceResolution{1080, 1920};
   static constexpr float s_referencePixelsPerUnit = s_pixelsPerUnit;
 
+  void Describe(Fields& fields) override;
+
  protected:
   void OnCreate() override;
 

@@ -43,6 +43,7 @@ class TextLayout {
   [[nodiscard]] const std::vector<Line>& Lines() const { return _lines; }
   // Pixels to the em, after shrinking.
   [[nodiscard]] float Size() const { return _size; }
+  // In ems, as is the next.
   [[nodiscard]] float Width() const;
   // How far the first baseline lies above the middle of the text.
   [[nodiscard]] float FirstBaseline() const;
@@ -51,12 +52,14 @@ class TextLayout {
  private:
   void BreakLines();
   [[nodiscard]] Vec2 Room() const;
+  [[nodiscard]] float ExtraLinesHeight() const;
 
   std::string _text;
   Style _style;
   std::vector<Glyph> _glyphs;
   std::vector<Line> _lines;
   float _size = 0;
+  float _capHeight = 0;
 };
 
 }  // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/visual.h"
+#include "engine/host/renderer.h"
+
+namespace Engine {
+
+class Sprite;
+
+// Turns what visuals draw, in their nodes' coordinates, into faded and clipped screen quads.
+class Painter {
+ public:
+  void DrawWorld(Renderer& renderer);
+
+  // For the visual that is being drawn.
+  [[nodiscard]] const DrawState& State() const { return *_state; }
+  [[nodiscard]] Renderer& GetRenderer() const { return *_renderer; }
+
+  // `placement` is applied before the node's own transform.
+  void DrawSprite(const Sprite& sprite, const Rect& area, Color tint, const Transform& placement = {});
+  void DrawRect(const Texture* source, const Rect& area, const Rect& uv, Color tint, const Transform& placement = {});
+  // Convex; a triangle repeats its last corner.
+  void DrawQuad(Quad quad);
+
+ private:
+  void AddClipped(const Quad& quad);
+
+  Renderer* _renderer = nullptr;
+  const DrawState* _state = nullptr;
+  std::vector<Quad> _quads;
+};
+
+}  // namespace Engine
