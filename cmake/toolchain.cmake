@@ -20,6 +20,8 @@ if(CCACHE)
 endif()
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# libstdc++ 12 trips clang's deprecation warning inside its own std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=lld-19)
 
 # Every .cpp file below the given folder of the calling directory.

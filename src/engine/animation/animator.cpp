@@ -32,7 +32,8 @@ bool Animator::Play(std::string_view name) {
     if (const auto target = FindTarget(track)) {
       _bindings.push_back({&track, target, target->IsActive()});
     } else {
-      Log::Warning("The clip {} finds no node '{}' below '{}'.", name, track.Target, GetNode().Name);
+      Log::Warning("The clip {} finds no node '{}' below '{}'.", name, track.Target,
+                   GetNode().Name);
     }
   }
   _clip = clip;
@@ -50,7 +51,8 @@ void Animator::Reset() {
   for (const Binding& binding : std::exchange(_bindings, {})) {
     if (!binding.Target) continue;
     binding.Target->Pose = {};
-    if (binding.Track->Animates == Clip::Property::Active) binding.Target->SetActive(binding.WasActive);
+    if (binding.Track->Animates == Clip::Property::Active)
+      binding.Target->SetActive(binding.WasActive);
   }
 }
 
@@ -88,7 +90,8 @@ void Animator::Sample() {
 
 bool Animator::RaiseDueEvents() {
   const unsigned run = _run;
-  while (run == _run && _nextEvent < _clip->Events.size() && _clip->Events[_nextEvent].Time <= _time) {
+  while (run == _run && _nextEvent < _clip->Events.size() &&
+         _clip->Events[_nextEvent].Time <= _time) {
     const std::string& name = _clip->Events[_nextEvent++].Name;
     Log::Failures([&] { OnEvent.Raise(name); });
   }

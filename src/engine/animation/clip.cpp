@@ -8,7 +8,8 @@ namespace {
 Clip::Track ReadTrack(const std::string& path, const Value& keys) {
   const std::size_t dot = path.rfind('.');
   try {
-    return {dot == std::string::npos ? "" : path.substr(0, dot), FromValue<Clip::Property>(path.substr(dot + 1)), FromValue<Curve>(keys)};
+    return {dot == std::string::npos ? "" : path.substr(0, dot),
+            FromValue<Clip::Property>(path.substr(dot + 1)), FromValue<Curve>(keys)};
   } catch (const DataError& error) {
     throw DataError(path + ": " + error.what());
   }
@@ -28,7 +29,8 @@ Clip ReadClip(const std::string& name, const Value& description) {
   for (const auto& [path, keys] : tracks.AsMap()) clip.Tracks.push_back(ReadTrack(path, keys));
   for (const auto& [event, time] : events.AsMap()) {
     clip.Events.push_back({event, FromValue<Seconds>(time)});
-    if (clip.Events.back().Time > clip.Duration) throw DataError("the event '" + event + "' comes after the end");
+    if (clip.Events.back().Time > clip.Duration)
+      throw DataError("the event '" + event + "' comes after the end");
   }
   std::ranges::stable_sort(clip.Events, {}, &Clip::Marker::Time);
   return clip;
@@ -42,13 +44,14 @@ float Curve::Sample(float time) const {
   if (next == Keys.begin()) return next->Value;
   const Key& previous = *(next - 1);
   if (next == Keys.end()) return previous.Value;
-  return Lerp(previous.Value, next->Value, Evaluate(next->Easing, (time - previous.Time) / (next->Time - previous.Time)));
+  return Lerp(previous.Value, next->Value,
+              Evaluate(next->Easing, (time - previous.Time) / (next->Time - previous.Time)));
 }
 
 void Clip::Track::Apply(Seconds time, Pose& pose) const {
   const float value = Values.Sample(time.count());
   switch (Animates) {
-    // clang-format off
+      // clang-format off
     case Property::X: pose.Offset.x = value; break;
     case Property::Y: pose.Offset.y = value; break;
     case Property::Scale: pose.Scale = Vec2(value); break;
@@ -70,10 +73,12 @@ void Codec<Curve>::Read(const Value& value, Curve& curve, const ReadContext&) {
   curve.Keys.clear();
   for (const Value& entry : value.AsList()) {
     const auto& parts = entry.AsList();
-    if (parts.size() != 2 && parts.size() != 3) throw DataError("a key is [time, value] or [time, value, curve]");
+    if (parts.size() != 2 && parts.size() != 3)
+      throw DataError("a key is [time, value] or [time, value, curve]");
     Curve::Key key{FromValue<float>(parts[0]), FromValue<float>(parts[1])};
     if (parts.size() == 3) key.Easing = FromValue<Ease>(parts[2]);
-    if (!curve.Keys.empty() && key.Time < curve.Keys.back().Time) throw DataError("the keys are not in order of time");
+    if (!curve.Keys.empty() && key.Time < curve.Keys.back().Time)
+      throw DataError("the keys are not in order of time");
     curve.Keys.push_back(key);
   }
 }

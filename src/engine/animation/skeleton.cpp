@@ -15,7 +15,8 @@ constexpr Seconds s_blendTime{0.15f};
 Pose Blend(const Pose& from, const Pose& to, float t) {
   // The short way round, or a wheel would unwind all of its turns.
   const float turn = std::remainder(from.Rotation - to.Rotation, 360.f);
-  return {Lerp(from.Offset, to.Offset, t), Lerp(from.Scale, to.Scale, t), to.Rotation + turn * (1 - t), Lerp(from.Alpha, to.Alpha, t)};
+  return {Lerp(from.Offset, to.Offset, t), Lerp(from.Scale, to.Scale, t),
+          to.Rotation + turn * (1 - t), Lerp(from.Alpha, to.Alpha, t)};
 }
 
 }  // namespace
@@ -33,11 +34,14 @@ void Skeleton::OnCreate() {
   for (const auto& joint : _data->Joints) _poses.push_back({.Alpha = joint.Alpha});
   _placed.resize(_poses.size());
   if (!_initialAnimation.empty() && !SetAnimation(0, _initialAnimation, _initialLoop)) {
-    throw DataError("the skeleton '" + GetNode().Name + "' has no animation '" + _initialAnimation + "'");
+    throw DataError("the skeleton '" + GetNode().Name + "' has no animation '" + _initialAnimation +
+                    "'");
   }
 }
 
-bool Skeleton::HasAnimation(std::string_view name) const { return _data && _data->Animations.Find(name); }
+bool Skeleton::HasAnimation(std::string_view name) const {
+  return _data && _data->Animations.Find(name);
+}
 
 bool Skeleton::SetAnimation(int trackIndex, std::string_view name, bool loop) {
   if (!HasAnimation(name)) return false;
@@ -46,7 +50,8 @@ bool Skeleton::SetAnimation(int trackIndex, std::string_view name, bool loop) {
     _blendFrom = _poses;
     _blendLeft = s_blendTime;
   }
-  const auto animation = static_cast<std::size_t>(_data->Animations.Find(name) - _data->Animations.Clips.data());
+  const auto animation =
+      static_cast<std::size_t>(_data->Animations.Find(name) - _data->Animations.Clips.data());
   auto place = std::ranges::lower_bound(_tracks, trackIndex, {}, &Track::Index);
   if (place != _tracks.end() && place->Index == trackIndex) place = _tracks.erase(place);
   _tracks.insert(place, {trackIndex, animation, loop});
@@ -78,7 +83,8 @@ void Skeleton::Animate() {
     track.Time += Time::Delta() * TimeScale;
     if (track.Time < clip.Duration) continue;
     track.Finished = !track.Loop;
-    track.Time = track.Loop ? Seconds(std::fmod(track.Time.count(), clip.Duration.count())) : clip.Duration;
+    track.Time =
+        track.Loop ? Seconds(std::fmod(track.Time.count(), clip.Duration.count())) : clip.Duration;
     OnComplete.Raise({track.Index, clip.Name});
   }
 }
@@ -103,13 +109,15 @@ void Skeleton::Draw(Painter& painter) const {
     const SkeletonData::Joint& joint = _data->Joints[i];
     const Pose& pose = _poses[i];
     auto& [transform, alpha] = _placed[i];
-    transform = Transform::From(joint.Position + pose.Offset, joint.Rotation + pose.Rotation, joint.Scale * pose.Scale);
+    transform = Transform::From(joint.Position + pose.Offset, joint.Rotation + pose.Rotation,
+                                joint.Scale * pose.Scale);
     alpha = pose.Alpha;
     if (joint.Parent) {
       transform = _placed[*joint.Parent].first * transform;
       alpha *= _placed[*joint.Parent].second;
     }
-    const Engine::Color tint{Color.R * joint.Tint.R, Color.G * joint.Tint.G, Color.B * joint.Tint.B, Color.A * joint.Tint.A * alpha};
+    const Engine::Color tint{Color.R * joint.Tint.R, Color.G * joint.Tint.G, Color.B * joint.Tint.B,
+                             Color.A * joint.Tint.A * alpha};
     painter.DrawSprite(joint.Picture, joint.Area, tint, transform);
   }
 }

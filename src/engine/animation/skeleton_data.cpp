@@ -31,7 +31,8 @@ void AddJoint(std::vector<Joint>& joints, const Value& description, bool isSlot)
   }
   fields.CheckAllTaken();
 
-  if (std::ranges::count(joints, joint.Name, &Joint::Name) > 0) throw DataError("'" + joint.Name + "' is there twice");
+  if (std::ranges::count(joints, joint.Name, &Joint::Name) > 0)
+    throw DataError("'" + joint.Name + "' is there twice");
   if (!parent.empty()) joint.Parent = IndexOf(joints, parent);
   const Rect bounds = joint.Picture.Bounds();
   const Vec2 stretch = size ? *size / joint.Picture.Size() : Vec2(1);
@@ -53,7 +54,8 @@ void Codec<SkeletonData>::Read(const Value& value, SkeletonData& data, const Rea
   for (const Value& slot : slots) AddJoint(data.Joints, slot, true);
   for (const Clip& animation : data.Animations.Clips) {
     auto& targets = data.Targets.emplace_back();
-    for (const Clip::Track& track : animation.Tracks) targets.push_back(IndexOf(data.Joints, track.Target));
+    for (const Clip::Track& track : animation.Tracks)
+      targets.push_back(IndexOf(data.Joints, track.Target));
   }
 }
 

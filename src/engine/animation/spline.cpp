@@ -9,7 +9,8 @@ namespace {
 constexpr int s_samplesPerSpan = 16;
 
 Vec2 CatmullRom(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
-  return b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a)));
+  return b +
+         0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a)));
 }
 
 }  // namespace
@@ -31,7 +32,8 @@ Spline::Spline(const std::vector<Vec2>& points) {
 }
 
 std::size_t Spline::PieceAt(float t) const {
-  const auto end = std::lower_bound(_distances.begin() + 1, _distances.end() - 1, t * _distances.back());
+  const auto end =
+      std::lower_bound(_distances.begin() + 1, _distances.end() - 1, t * _distances.back());
   return static_cast<std::size_t>(end - _distances.begin());
 }
 
@@ -39,7 +41,8 @@ Vec2 Spline::PointAt(float t) const {
   const std::size_t end = PieceAt(t);
   const float length = _distances[end] - _distances[end - 1];
   if (length == 0) return _samples[end];
-  return Lerp(_samples[end - 1], _samples[end], (t * _distances.back() - _distances[end - 1]) / length);
+  return Lerp(_samples[end - 1], _samples[end],
+              (t * _distances.back() - _distances[end - 1]) / length);
 }
 
 float Spline::HeadingAt(float t) const {

@@ -27,10 +27,12 @@ Tween Tween::Towards(Node& node, T to, Seconds duration, Read read, Write write)
 
 template <class T>
 Tween Tween::Member(Node& node, T& member, T to, Seconds duration) {
-  return Towards(node, to, duration, [&member] { return member; }, [&member](T value) { member = value; });
+  return Towards(
+      node, to, duration, [&member] { return member; }, [&member](T value) { member = value; });
 }
 
-Tween Tween::Value(Node& node, float from, float to, Seconds duration, std::function<void(float)> apply) {
+Tween Tween::Value(Node& node, float from, float to, Seconds duration,
+                   std::function<void(float)> apply) {
   return Towards(node, to, duration, [from] { return from; }, std::move(apply));
 }
 
@@ -39,12 +41,15 @@ Tween Tween::Call(Node& node, Seconds delay, std::function<void()> action) {
 }
 
 Tween Tween::Move(Node& node, Vec2 to, Seconds duration) {
-  return Towards(node, to, duration, [&node] { return node.WorldPosition(); }, [&node](Vec2 position) { node.SetWorldPosition(position); });
+  return Towards(
+      node, to, duration, [&node] { return node.WorldPosition(); },
+      [&node](Vec2 position) { node.SetWorldPosition(position); });
 }
 
 Tween Tween::MoveX(Node& node, float to, Seconds duration) {
-  return Towards(node, to, duration, [&node] { return node.WorldPosition().x; },
-                 [&node](float x) { node.SetWorldPosition({x, node.WorldPosition().y}); });
+  return Towards(
+      node, to, duration, [&node] { return node.WorldPosition().x; },
+      [&node](float x) { node.SetWorldPosition({x, node.WorldPosition().y}); });
 }
 
 Tween Tween::MoveAlong(Node& node, Spline path, bool orientToPath, Seconds duration) {
@@ -54,14 +59,30 @@ Tween Tween::MoveAlong(Node& node, Spline path, bool orientToPath, Seconds durat
   });
 }
 
-Tween Tween::MoveLocal(Node& node, Vec2 to, Seconds duration) { return Member(node, node.Position, to, duration); }
-Tween Tween::MoveLocalX(Node& node, float to, Seconds duration) { return Member(node, node.Position.x, to, duration); }
-Tween Tween::MoveLocalY(Node& node, float to, Seconds duration) { return Member(node, node.Position.y, to, duration); }
-Tween Tween::Scale(Node& node, Vec2 to, Seconds duration) { return Member(node, node.Scale, to, duration); }
-Tween Tween::Rotate(Node& node, float toDegrees, Seconds duration) { return Member(node, node.Rotation, toDegrees, duration); }
-Tween Tween::Fade(CanvasGroup& group, float toAlpha, Seconds duration) { return Member(group.GetNode(), group.Alpha, toAlpha, duration); }
-Tween Tween::Fade(Graphic& graphic, float toAlpha, Seconds duration) { return Member(graphic.GetNode(), graphic.Color.A, toAlpha, duration); }
-Tween Tween::Tint(Graphic& graphic, Color to, Seconds duration) { return Member(graphic.GetNode(), graphic.Color, to, duration); }
+Tween Tween::MoveLocal(Node& node, Vec2 to, Seconds duration) {
+  return Member(node, node.Position, to, duration);
+}
+Tween Tween::MoveLocalX(Node& node, float to, Seconds duration) {
+  return Member(node, node.Position.x, to, duration);
+}
+Tween Tween::MoveLocalY(Node& node, float to, Seconds duration) {
+  return Member(node, node.Position.y, to, duration);
+}
+Tween Tween::Scale(Node& node, Vec2 to, Seconds duration) {
+  return Member(node, node.Scale, to, duration);
+}
+Tween Tween::Rotate(Node& node, float toDegrees, Seconds duration) {
+  return Member(node, node.Rotation, toDegrees, duration);
+}
+Tween Tween::Fade(CanvasGroup& group, float toAlpha, Seconds duration) {
+  return Member(group.GetNode(), group.Alpha, toAlpha, duration);
+}
+Tween Tween::Fade(Graphic& graphic, float toAlpha, Seconds duration) {
+  return Member(graphic.GetNode(), graphic.Color.A, toAlpha, duration);
+}
+Tween Tween::Tint(Graphic& graphic, Color to, Seconds duration) {
+  return Member(graphic.GetNode(), graphic.Color, to, duration);
+}
 
 Tween Tween::Eased(Ease ease) const {
   _state->Easing = ease;

@@ -20,7 +20,8 @@ void Step(TweenState& tween, Seconds delta) {
   if (tween.Ended) return;
 
   const auto passes = static_cast<float>(tween.Passes);
-  const bool finished = tween.Duration <= Seconds::zero() || (tween.Passes >= 0 && time >= tween.Duration * passes);
+  const bool finished =
+      tween.Duration <= Seconds::zero() || (tween.Passes >= 0 && time >= tween.Duration * passes);
   float t = tween.Alternates ? 0 : 1;
   if (!finished) {
     t = std::fmod(time / tween.Duration, tween.Alternates ? 2.f : 1.f);

@@ -21,7 +21,8 @@ struct Content {
 
 const Bundle& MainBundle() { return *Service<Content>().Main; }
 
-std::shared_ptr<const void> Detail::LoadAsset(std::string_view section, std::string_view name, AssetReader read) {
+std::shared_ptr<const void> Detail::LoadAsset(std::string_view section, std::string_view name,
+                                              AssetReader read) {
   const auto document = MainBundle().Document(section, name);
   if (!document) throw DataError(fmt::format("there is no '{}' in {}", name, section));
   auto& asset = Service<Content>().Assets[{document.get(), read}];

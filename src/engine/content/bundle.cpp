@@ -55,7 +55,8 @@ const Bundle::Entry* Bundle::FindEntry(std::string_view section, std::string_vie
   return entry == entries->second.end() ? nullptr : &entry->second;
 }
 
-std::shared_ptr<const Value> Bundle::Document(std::string_view section, std::string_view name) const {
+std::shared_ptr<const Value> Bundle::Document(std::string_view section,
+                                              std::string_view name) const {
   const Entry* entry = FindEntry(section, name);
   if (!entry) return nullptr;
   if (!entry->Decoded) entry->Decoded = std::make_shared<const Value>(ParseCbor(entry->Bytes));
@@ -67,6 +68,8 @@ std::string Bundle::Source(std::string_view section, std::string_view name) cons
   return entry ? entry->Source : std::string(name);
 }
 
-Prefab Bundle::FindPrefab(std::string_view name) const { return Prefab(Document("templates", name)); }
+Prefab Bundle::FindPrefab(std::string_view name) const {
+  return Prefab(Document("templates", name));
+}
 
 }  // namespace Engine

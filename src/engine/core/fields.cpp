@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-Fields::Fields(const Value& source, const ReadContext& context) : _source(&source), _context(context) {
+Fields::Fields(const Value& source, const ReadContext& context)
+    : _source(&source), _context(context) {
   _taken.reserve(source.AsMap().size());
 }
 
@@ -42,7 +43,9 @@ void Codec<float>::Read(const Value& value, float& out, const ReadContext&) {
 }
 Value Codec<float>::Write(const float& in) { return in; }
 
-void Codec<double>::Read(const Value& value, double& out, const ReadContext&) { out = value.AsNumber(); }
+void Codec<double>::Read(const Value& value, double& out, const ReadContext&) {
+  out = value.AsNumber();
+}
 Value Codec<double>::Write(const double& in) { return in; }
 
 void Codec<std::string>::Read(const Value& value, std::string& out, const ReadContext&) {

@@ -16,7 +16,8 @@ namespace {
 
 class File {
  public:
-  File(const std::string& path, int flags) : _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+  File(const std::string& path, int flags)
+      : _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
     if (_descriptor < 0) Fail(path);
   }
   File(const File&) = delete;

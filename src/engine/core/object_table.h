@@ -16,7 +16,8 @@ class ObjectTable {
   void MarkDying(Handle handle) { _slots[handle.Slot].Dying = true; }
 
   [[nodiscard]] bool IsAlive(Handle handle) const {
-    return handle && handle.Slot < _slots.size() && _slots[handle.Slot].Generation == handle.Generation;
+    return handle && handle.Slot < _slots.size() &&
+           _slots[handle.Slot].Generation == handle.Generation;
   }
   [[nodiscard]] bool IsDying(Handle handle) const { return _slots[handle.Slot].Dying; }
 

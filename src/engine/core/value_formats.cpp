@@ -21,7 +21,9 @@ class ValueBuilder final : public Json::json_sax_t {
   }
   bool number_float(double number, const std::string&) override { return Add(number); }
   bool string(std::string& text) override { return Add(std::move(text)); }
-  bool binary(Json::binary_t& bytes) override { return Add(std::string(bytes.begin(), bytes.end())); }
+  bool binary(Json::binary_t& bytes) override {
+    return Add(std::string(bytes.begin(), bytes.end()));
+  }
 
   bool start_object(std::size_t) override { return Open(); }
   bool key(std::string& name) override {

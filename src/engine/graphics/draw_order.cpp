@@ -22,7 +22,8 @@ std::span<const DrawOrder::Item> DrawOrder::Collect() {
   order._pieces.clear();
   order._groupCount = 1;
 
-  const DrawState screen{.ToScreen = Camera::WorldToScreen(), .Clip = {Vec2(0), Screen::Instance().Size()}};
+  const DrawState screen{.ToScreen = Camera::WorldToScreen(),
+                         .Clip = {Vec2(0), Screen::Instance().Size()}};
   order.Visit(Scenes::WorldRoot(), screen, s_rootGroup);
   std::ranges::sort(order._pieces, {}, [](const Piece& piece) {
     return std::tuple(piece.Group, piece.Order, piece.Sequence);
@@ -56,7 +57,8 @@ void DrawOrder::Visit(const Node& node, const DrawState& inherited, std::uint32_
 }
 
 void DrawOrder::AddPiece(std::uint32_t group, int order, bool isGroup, std::size_t index) {
-  _pieces.push_back({group, order, static_cast<std::uint32_t>(_pieces.size()), isGroup, static_cast<std::uint32_t>(index)});
+  _pieces.push_back({group, order, static_cast<std::uint32_t>(_pieces.size()), isGroup,
+                     static_cast<std::uint32_t>(index)});
 }
 
 void DrawOrder::Flatten(std::uint32_t group) {

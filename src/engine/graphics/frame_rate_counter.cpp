@@ -33,7 +33,8 @@ void FrameRateCounter::Update() {
   _elapsed += Time::Delta();
   if (_elapsed < s_interval) return;
 
-  const float rate = static_cast<float>(std::exchange(_frames, 0)) / std::exchange(_elapsed, {}).count();
+  const float rate =
+      static_cast<float>(std::exchange(_frames, 0)) / std::exchange(_elapsed, {}).count();
   ++_samples;
   _figures.Current = rate;
   _figures.Average += (rate - _figures.Average) / static_cast<float>(_samples);
@@ -41,7 +42,8 @@ void FrameRateCounter::Update() {
   _figures.Maximum = std::max(_figures.Maximum, rate);
   _figures.RenderMilliseconds = App::RenderTime().count() * 1000;
   if (_label) {
-    _label->Text = fmt::format("FPS {:.0f}  AVG {:.0f}  MIN {:.0f}  MAX {:.0f}", rate, _figures.Average, _figures.Minimum, _figures.Maximum);
+    _label->Text = fmt::format("FPS {:.0f}  AVG {:.0f}  MIN {:.0f}  MAX {:.0f}", rate,
+                               _figures.Average, _figures.Minimum, _figures.Maximum);
   }
 }
 

@@ -27,7 +27,8 @@ struct Polygon {
     Polygon kept;
     for (std::size_t i = 0; i < Count; ++i) {
       const Quad::Corner &a = Corners[i], &b = Corners[(i + 1) % Count];
-      const float depthA = (a.Position[axis] - limit) * side, depthB = (b.Position[axis] - limit) * side;
+      const float depthA = (a.Position[axis] - limit) * side,
+                  depthB = (b.Position[axis] - limit) * side;
       if (depthA >= 0) kept.Add(a);
       if (depthA * depthB < 0) {
         const float t = depthA / (depthA - depthB);
@@ -52,14 +53,18 @@ void Painter::DrawWorld(Renderer& renderer) {
   }
   const Screen& screen = Screen::Instance();
   const Ref<Camera> camera = Camera::Main();
-  renderer.Draw({_quads, camera ? camera->Background : Color{0, 0, 0, 1}, screen.Viewport(), screen.RenderScale});
+  renderer.Draw({_quads, camera ? camera->Background : Color{0, 0, 0, 1}, screen.Viewport(),
+                 screen.RenderScale});
 }
 
-void Painter::DrawSprite(const Sprite& sprite, const Rect& area, Color tint, const Transform& placement) {
-  if (const Texture* texture = sprite.GetTexture()) DrawRect(texture, area, sprite.UV(), tint, placement);
+void Painter::DrawSprite(const Sprite& sprite, const Rect& area, Color tint,
+                         const Transform& placement) {
+  if (const Texture* texture = sprite.GetTexture())
+    DrawRect(texture, area, sprite.UV(), tint, placement);
 }
 
-void Painter::DrawRect(const Texture* source, const Rect& area, const Rect& uv, Color tint, const Transform& placement) {
+void Painter::DrawRect(const Texture* source, const Rect& area, const Rect& uv, Color tint,
+                       const Transform& placement) {
   if (area.IsEmpty()) return;
   DrawQuad({{{placement.Apply(area.Min), uv.Min},
              {placement.Apply(Vec2(area.Max.x, area.Min.y)), {uv.Max.x, uv.Min.y}},
@@ -93,7 +98,8 @@ void Painter::AddClipped(const Quad& quad) {
   const auto& corners = polygon.Corners;
   for (std::size_t i = 1; i + 1 < polygon.Count; i += 2) {
     const std::size_t last = std::min(i + 2, polygon.Count - 1);
-    _quads.push_back({{corners[0], corners[i], corners[i + 1], corners[last]}, quad.Tint, quad.Source});
+    _quads.push_back(
+        {{corners[0], corners[i], corners[i + 1], corners[last]}, quad.Tint, quad.Source});
   }
 }
 

@@ -19,8 +19,10 @@ class Painter {
   [[nodiscard]] Renderer& GetRenderer() const { return *_renderer; }
 
   // `placement` is applied before the node's own transform.
-  void DrawSprite(const Sprite& sprite, const Rect& area, Color tint, const Transform& placement = {});
-  void DrawRect(const Texture* source, const Rect& area, const Rect& uv, Color tint, const Transform& placement = {});
+  void DrawSprite(const Sprite& sprite, const Rect& area, Color tint,
+                  const Transform& placement = {});
+  void DrawRect(const Texture* source, const Rect& area, const Rect& uv, Color tint,
+                const Transform& placement = {});
   // Convex; a triangle repeats its last corner.
   void DrawQuad(Quad quad);
 

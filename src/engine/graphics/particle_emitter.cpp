@@ -17,7 +17,9 @@ std::size_t AnyIndex(std::size_t count) {
 
 }  // namespace
 
-void ParticleEmitter::Burst::Describe(Fields& fields) { VX_FIELDS(fields, Time, MinCount, MaxCount); }
+void ParticleEmitter::Burst::Describe(Fields& fields) {
+  VX_FIELDS(fields, Time, MinCount, MaxCount);
+}
 
 void ParticleEmitter::Describe(Fields& fields) {
   VX_FIELDS(fields, Sprites, Colors, Bursts, Rate, Duration, Loop, PlayOnShow, Area, Direction,
@@ -52,7 +54,8 @@ void ParticleEmitter::Animate() {
     particle.Position += particle.Velocity * step;
     particle.Rotation += particle.Spin * step;
   }
-  std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Lifetime; });
+  std::erase_if(_particles,
+                [](const Particle& particle) { return particle.Age >= particle.Lifetime; });
   if (_emitting) EmitDue(Time::Delta());
 }
 

@@ -34,8 +34,12 @@ void Screen::SetWindowSize(Vec2 pixels) {
   Log::Failures([this] { OnResized.Raise(); });
 }
 
-Vec2 Screen::FromWindow(Vec2 point) const { return {point.x - _viewport.Min.x, _viewport.Max.y - point.y}; }
+Vec2 Screen::FromWindow(Vec2 point) const {
+  return {point.x - _viewport.Min.x, _viewport.Max.y - point.y};
+}
 
-Vec2 Screen::ToWindow(Vec2 point) const { return {point.x + _viewport.Min.x, _viewport.Max.y - point.y}; }
+Vec2 Screen::ToWindow(Vec2 point) const {
+  return {point.x + _viewport.Min.x, _viewport.Max.y - point.y};
+}
 
 }  // namespace Engine

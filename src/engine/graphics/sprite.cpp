@@ -54,7 +54,8 @@ struct Sprite::Data {
 
 Sprite Sprite::Load(std::string_view id) {
   auto& catalog = Service<SpriteCatalog>();
-  if (const auto known = catalog.Sprites.find(id); known != catalog.Sprites.end()) return known->second;
+  if (const auto known = catalog.Sprites.find(id); known != catalog.Sprites.end())
+    return known->second;
 
   const std::size_t slash = id.find('/');
   const std::string atlas(id.substr(0, slash)), name(id.substr(slash + 1));
@@ -80,7 +81,8 @@ Sprite Sprite::Load(std::string_view id) {
 Sprite Sprite::FromTexture(std::shared_ptr<const Texture> texture) {
   const Vec2 size = texture->Size;
   auto atlas = std::make_shared<Atlas>(Atlas{.Pages = {std::move(texture)}});
-  return Sprite(std::make_shared<Data>(Data{.Size = size, .Binding = std::make_shared<AtlasBinding>("", std::move(atlas))}));
+  return Sprite(std::make_shared<Data>(
+      Data{.Size = size, .Binding = std::make_shared<AtlasBinding>("", std::move(atlas))}));
 }
 
 const Sprite::Data& Sprite::Get() const {

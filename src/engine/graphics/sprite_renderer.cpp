@@ -17,6 +17,8 @@ void SpriteRenderer::Describe(Fields& fields) {
   VX_FIELDS(fields, Sprite);
 }
 
-void SpriteRenderer::Draw(Painter& painter) const { painter.DrawSprite(Sprite, LocalBounds(), Color); }
+void SpriteRenderer::Draw(Painter& painter) const {
+  painter.DrawSprite(Sprite, LocalBounds(), Color);
+}
 
 }  // namespace Engine

@@ -32,7 +32,8 @@ Input& Input::Instance() { return Service<Input>(); }
 Ref<PointerTarget> Input::TargetAt(Vec2 point) {
   for (const auto& [visual, state] : DrawOrder::Collect() | std::views::reverse) {
     auto* target = dynamic_cast<PointerTarget*>(visual);
-    if (target && state.TakesPointer && state.Clip.Contains(point) && state.ToScreen.Apply(state.Area).Contains(point)) {
+    if (target && state.TakesPointer && state.Clip.Contains(point) &&
+        state.ToScreen.Apply(state.Area).Contains(point)) {
       return target;
     }
   }
@@ -40,7 +41,8 @@ Ref<PointerTarget> Input::TargetAt(Vec2 point) {
 }
 
 void Input::PushPointer(PointerAction action, Vec2 position) {
-  if (action == PointerAction::Move && !_queue.empty() && _queue.back().Action == action) _queue.pop_back();
+  if (action == PointerAction::Move && !_queue.empty() && _queue.back().Action == action)
+    _queue.pop_back();
   _queue.push_back({action, position});
 }
 

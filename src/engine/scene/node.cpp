@@ -24,7 +24,8 @@ Vec2 Node::AnchorPointIn(const Rect& parent) const {
 }
 
 Transform Node::TransformIn(const Rect& parent) const {
-  return Transform::From(AnchorPointIn(parent) + Position + Pose.Offset, Rotation + Pose.Rotation, Scale * Pose.Scale);
+  return Transform::From(AnchorPointIn(parent) + Position + Pose.Offset, Rotation + Pose.Rotation,
+                         Scale * Pose.Scale);
 }
 
 Vec2 Node::Size() const { return LocalRect().Size(); }
@@ -45,7 +46,8 @@ Transform Node::WorldTransform() const {
 }
 
 Vec2 Node::WorldPosition() const {
-  return _parent ? _parent->WorldTransform().Apply(AnchorPointIn(ParentRect()) + Position) : Position;
+  return _parent ? _parent->WorldTransform().Apply(AnchorPointIn(ParentRect()) + Position)
+                 : Position;
 }
 
 void Node::SetWorldPosition(Vec2 position) {
@@ -104,13 +106,15 @@ std::unique_ptr<Node> Node::Detach() {
 
 std::size_t Node::SiblingIndex() const {
   const auto& siblings = _parent->_children;
-  return static_cast<std::size_t>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+  return static_cast<std::size_t>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) -
+                                  siblings.begin());
 }
 
 void Node::SetSiblingIndex(std::size_t index) {
   auto self = Detach();
   auto& siblings = _parent->_children;
-  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), std::move(self));
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())),
+                  std::move(self));
 }
 
 void Node::MakeLastSibling() { SetSiblingIndex(_parent->_children.size()); }

@@ -54,7 +54,8 @@ void At(const Value& description, std::string_view subjectKey, Action action) {
   try {
     action();
   } catch (const DataError& error) {
-    throw DataError(fmt::format("{}: {}: {}", description["at"].TextOr("?"), description[subjectKey].TextOr("?"), error.what()));
+    throw DataError(fmt::format("{}: {}: {}", description["at"].TextOr("?"),
+                                description[subjectKey].TextOr("?"), error.what()));
   }
 }
 
@@ -104,7 +105,8 @@ void TreeBuilder::Fill(Node& node, const Value& description) {
 void TreeBuilder::Finish(Node& scope) {
   for (const auto& [component, description] : _components) {
     At(*description, "type", [&] {
-      Fields fields((*description)["fields"], {.Strict = true, .Origin = &component->GetNode(), .Root = &scope});
+      Fields fields((*description)["fields"],
+                    {.Strict = true, .Origin = &component->GetNode(), .Root = &scope});
       bool enabled = true;
       fields("enabled", enabled);
       component->SetEnabled(enabled);

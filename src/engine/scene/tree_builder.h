@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-// Makes nodes from their baked description. A faulty description throws DataError and leaves nothing.
+// Makes nodes from their baked description. A faulty description throws DataError and leaves
+// nothing.
 class TreeBuilder {
  public:
   static Node& BuildTree(const Value& description, Node& parent);

@@ -13,7 +13,9 @@ void World::ActivateScenes() {
   for (std::size_t i = 0, count = _loads.size(); i < count; ++i) {
     if (const auto load = _loads[i]; load->_allowed) Log::Failures([&] { Activate(*load); });
   }
-  std::erase_if(_loads, [](const auto& load) { return load->_active || (!load->_allowed && load.use_count() == 1); });
+  std::erase_if(_loads, [](const auto& load) {
+    return load->_active || (!load->_allowed && load.use_count() == 1);
+  });
 }
 
 void World::Activate(SceneLoad& load) {

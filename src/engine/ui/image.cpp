@@ -20,7 +20,8 @@ void DrawSliced(Painter& painter, const Image& image, float fill) {
     const float borders = border.Min[axis] + border.Max[axis];
     if (borders > 0) scale = std::min(scale, area.Size()[axis] / borders);
   }
-  const std::array edges{area.Min, area.Min + border.Min * scale, area.Max - border.Max * scale, area.Max};
+  const std::array edges{area.Min, area.Min + border.Min * scale, area.Max - border.Max * scale,
+                         area.Max};
   const Vec2 size = image.Sprite.Size();
   const std::array uvs{uv.Min, uv.At(border.Min / size), uv.At(1.f - border.Max / size), uv.Max};
 
@@ -30,7 +31,8 @@ void DrawSliced(Painter& painter, const Image& image, float fill) {
     if (right <= left) continue;
     const float rightU = Lerp(uvs[x].x, uvs[x + 1].x, (right - left) / (edges[x + 1].x - left));
     for (std::size_t y = 0; y < 3; ++y) {
-      painter.DrawRect(texture, {{left, edges[y].y}, {right, edges[y + 1].y}}, {{uvs[x].x, uvs[y].y}, {rightU, uvs[y + 1].y}}, image.Color);
+      painter.DrawRect(texture, {{left, edges[y].y}, {right, edges[y + 1].y}},
+                       {{uvs[x].x, uvs[y].y}, {rightU, uvs[y + 1].y}}, image.Color);
     }
   }
 }
@@ -44,7 +46,10 @@ void DrawRound(Painter& painter, const Image& image) {
     return Quad::Corner{painter.State().Area.At(fraction), image.Sprite.UV().At(fraction)};
   };
   for (float angle = 0; angle < 360; angle += s_sector) {
-    painter.DrawQuad({{corner(0, 0), corner(0.5f, angle), corner(0.5f, angle + s_sector / 2), corner(0.5f, angle + s_sector)}, image.Color, texture});
+    painter.DrawQuad({{corner(0, 0), corner(0.5f, angle), corner(0.5f, angle + s_sector / 2),
+                       corner(0.5f, angle + s_sector)},
+                      image.Color,
+                      texture});
   }
 }
 
@@ -72,7 +77,8 @@ void Image::Draw(Painter& painter) const {
   const Rect& area = painter.State().Area;
   switch (Type) {
     case Kind::Simple:
-      return painter.DrawSprite(Sprite, PreserveAspect ? FitInside(area, Sprite.Size()) : area, Color);
+      return painter.DrawSprite(Sprite, PreserveAspect ? FitInside(area, Sprite.Size()) : area,
+                                Color);
     case Kind::Sliced:
       return DrawSliced(painter, *this, 1);
     case Kind::Filled:

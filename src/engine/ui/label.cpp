@@ -52,8 +52,10 @@ void Label::Draw(Painter& painter) const {
       Vec2 pen{area.Min.x + (area.Size().x - line.Width * em) * alignment, baseline};
       for (std::size_t i = line.Begin; i < line.End; ++i) {
         const TextLayout::Glyph& glyph = layout.Glyphs()[i];
-        if (const auto image = painter.GetRenderer().Glyph(glyph.Face, glyph.Character, raster, outline)) {
-          painter.DrawRect(nullptr, image->Box, image->UV, tint, Transform::From(pen, 0, Vec2(em / static_cast<float>(raster))));
+        if (const auto image =
+                painter.GetRenderer().Glyph(glyph.Face, glyph.Character, raster, outline)) {
+          painter.DrawRect(nullptr, image->Box, image->UV, tint,
+                           Transform::From(pen, 0, Vec2(em / static_cast<float>(raster))));
         }
         pen.x += glyph.Advance * em;
       }
@@ -61,7 +63,8 @@ void Label::Draw(Painter& painter) const {
     }
   };
 
-  // The outlines of neighbouring glyphs overlap and would show as blots in a fade, so they go first.
+  // The outlines of neighbouring glyphs overlap and would show as blots in a fade, so they go
+  // first.
   const float fade = Color.A * state.Alpha;
   const Engine::Color ink = OutlineColor.WithAlpha(OutlineColor.A * Color.A * fade * fade);
   const auto outline = static_cast<int>(std::lround(Outline / Size * static_cast<float>(raster)));

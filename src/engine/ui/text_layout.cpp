@@ -53,7 +53,8 @@ TextLayout::Glyph Measure(char32_t character, Font font) {
   if (character == U'\n') return {character, font, 0};
   for (const Font face : {font, font == Font::Title ? Font::Body : Font::Title}) {
     const auto& advances = MetricsOf(face).Advances;
-    if (const auto found = advances.find(character); found != advances.end()) return {character, face, found->second};
+    if (const auto found = advances.find(character); found != advances.end())
+      return {character, face, found->second};
   }
   return {U'?', font, MetricsOf(font).Advances.at(U'?')};
 }
@@ -68,7 +69,8 @@ void TextLayout::Update(const std::string& text, const Style& style) {
   _capHeight = MetricsOf(style.Face).CapHeight;
 
   _glyphs.clear();
-  for (std::string_view rest = text; !rest.empty();) _glyphs.push_back(Measure(TakeCharacter(rest), style.Face));
+  for (std::string_view rest = text; !rest.empty();)
+    _glyphs.push_back(Measure(TakeCharacter(rest), style.Face));
   _size = style.Size;
   BreakLines();
   while (!Fits() && _size > std::max(style.MinSize, 1.f)) {
@@ -79,7 +81,8 @@ void TextLayout::Update(const std::string& text, const Style& style) {
 
 Vec2 TextLayout::Room() const {
   const auto ems = [&](float pixels, float margin) {
-    return pixels > 0 ? pixels / _size - 2 * margin / _style.Size : std::numeric_limits<float>::max();
+    return pixels > 0 ? pixels / _size - 2 * margin / _style.Size
+                      : std::numeric_limits<float>::max();
   };
   return {ems(_style.Box.x, _style.Margin), ems(_style.Box.y, 0)};
 }
@@ -91,7 +94,8 @@ void TextLayout::BreakLines() {
   for (std::size_t i = 0; i < _glyphs.size(); ++i) {
     const Glyph& glyph = _glyphs[i];
     if (glyph.Character == U' ') upToLastSpace = line;
-    const bool full = _style.Wrap && line.Width + glyph.Advance > room && upToLastSpace.End > line.Begin;
+    const bool full =
+        _style.Wrap && line.Width + glyph.Advance > room && upToLastSpace.End > line.Begin;
     if (glyph.Character == U'\n' || full) {
       _lines.push_back(full ? upToLastSpace : line);
       i = _lines.back().End;
@@ -107,7 +111,9 @@ float TextLayout::Width() const {
   return _lines.empty() ? 0 : std::ranges::max(_lines, {}, &Line::Width).Width;
 }
 
-float TextLayout::ExtraLinesHeight() const { return static_cast<float>(_lines.size() - 1) * s_lineHeight; }
+float TextLayout::ExtraLinesHeight() const {
+  return static_cast<float>(_lines.size() - 1) * s_lineHeight;
+}
 
 float TextLayout::FirstBaseline() const { return (ExtraLinesHeight() - _capHeight) / 2; }
 
