@@ -1,9 +1,49 @@
 #include "game/register_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "game/board/board_component.h"
+#include "game/board/tile_layer.h"
+#include "game/difficulty/difficulty_manager.h"
+#include "game/game_components.h"
+#include "game/game_main.h"
+#include "game/play_area.h"
+#include "game/popups/game_popup_manager.h"
+#include "game/scoring/bonus_counter.h"
+#include "game/scoring/bonus_counter_view.h"
+#include "game/scoring/score_counter.h"
+#include "game/scoring/scoring_manager.h"
+#include "game/tile_bar/tile_bar_background.h"
+#include "game/tile_bar/tile_bar_component.h"
+#include "game/tile_bar/tile_bar_slot.h"
+#include "game/tiles/board_pools_component.h"
+#include "game/tiles/darkness_controller.h"
+#include "game/tiles/tile.h"
+#include "game/tiles/tile_shadow.h"
+#include "game/tiles/tile_timeline_animator.h"
 
 namespace Game {
 
-void RegisterComponents([[maybe_unused]] Engine::ComponentRegistry& registry) {}
+void RegisterComponents(Engine::ComponentRegistry& registry) {
+  registry.Add<BoardComponent>("BoardComponent");
+  registry.Add<TileLayer>("TileLayer");
+  registry.Add<TileRecallLayer>("TileRecallLayer");
+  registry.Add<DifficultyManager>("DifficultyManager");
+  registry.Add<GameComponents>("GameComponents");
+  registry.Add<GameMain>("GameMain");
+  registry.Add<PlayArea>("PlayArea");
+  registry.Add<GamePopupManager>("GamePopupManager");
+  registry.Add<BonusCounter>("BonusCounter");
+  registry.Add<BonusCounterView>("BonusCounterView");
+  registry.Add<ScoreCounter>("ScoreCounter");
+  registry.Add<ScoringManager>("ScoringManager");
+  registry.Add<TileBarBackground>("TileBarBackground");
+  registry.Add<TileBarComponent>("TileBarComponent");
+  registry.Add<TileBarSlot>("TileBarSlot");
+  registry.Add<BoardPoolsComponent>("BoardPoolsComponent");
+  registry.Add<DarknessController>("DarknessController");
+  registry.Add<Tile>("Tile");
+  registry.Add<TileShadow>("TileShadow");
+  registry.Add<TileTimelineAnimator>("TileTimelineAnimator");
+}
 
 }  // namespace Game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "game/board/grid.h"
+
+namespace Game {
+
+// Where a board's tiles stand, and the rules that follow from that alone. In every query `xy` is a
+// cell of the layer `layerNum`, whether or not it holds a tile.
+struct LayerStack {
+  // The top layer, number 1, first.
+  std::vector<Grid> Grids;
+
+  [[nodiscard]] int LayerCount() const { return static_cast<int>(Grids.size()); }
+  [[nodiscard]] const Grid& Layer(int layerNum) const;
+  [[nodiscard]] int TileCount() const;
+
+  // The free rule: a tile is blocked while any higher tile overlaps it.
+  [[nodiscard]] bool IsBlocked(int layerNum, GridPosition xy) const;
+  [[nodiscard]] bool IsBlockedByLayerAbove(int layerNum, GridPosition xy) const;
+  // Nothing of such a tile shows, not even through the gaps between the tiles on top of it.
+  [[nodiscard]] bool IsFullyCovered(int layerNum, GridPosition xy) const;
+  // The bottom layer always is.
+  [[nodiscard]] bool IsTileOnSolidFooting(int layerNum, GridPosition xy) const;
+};
+
+}  // namespace Game

@@ -1,0 +1,84 @@
+#include "game/game_components.h"
+
+#include "components/performance/afps_logger.h"
+#include "components/ui/generic_button.h"
+#include "data/theme_config.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "game/board/board_component.h"
+#include "game/difficulty/difficulty_manager.h"
+#include "game/popups/game_popup_manager.h"
+#include "game/scoring/scoring_manager.h"
+#include "game/tile_bar/tile_bar_component.h"
+#include "game/tiles/board_pools_component.h"
+#include "utils/device_util.h"
+#include "utils/loading/asset_bundle_loader.h"
+
+namespace Game {
+
+void GameComponents::OnCreate() {
+  FPSLogger = Engine::Scenes::Find<Components::AFPSLogger>();
+  if (_debugConfig) ApplyDebugConfig(*_debugConfig);
+  DisableGameplayComponents(PlayHold::BoardChange);
+}
+
+void GameComponents::DisableGameplayComponents(PlayHold hold) {
+  _holds.set(static_cast<std::size_t>(hold));
+  ApplyHolds();
+}
+
+void GameComponents::EnableGameplayComponents(PlayHold hold) {
+  if (IsRunEnding()) return;
+  _holds.reset(static_cast<std::size_t>(hold));
+  ApplyHolds();
+}
+
+void GameComponents::ApplyHolds() {
+  Board->ToggleInput(_holds.none());
+  if (_holds.none()) {
+    ScoringManager->OnBoardReady();
+  } else {
+    ScoringManager->OnBoardInterrupted();
+  }
+  TileBar->UpdateEnabled = !IsHeld(PlayHold::Popup) && !IsRunEnding();
+  // Last, since it may raise a match.
+  TileBar->ToggleMatchesEnabled(!IsHeld(PlayHold::Gift) && !IsRunEnding());
+}
+
+void GameComponents::ApplyAreaCustomizations(const Data::ThemeConfig& themeConfig) {
+  DifficultyManager->SetDifficultyAdjustments(themeConfig.DifficultyAdjustments->Adjustments);
+  AddBackground(themeConfig);
+  BoardPools->ConfigurePools({
+      .ShadowsEnabled = !Services::WebPlatform::Utils::DeviceUtil::IsLowEndDevice(),
+      .TilePrefab = themeConfig.TilePrefab,
+      .TileShadowPrefab = themeConfig.TileShadowPrefab,
+  });
+}
+
+void GameComponents::AddBackground(const Data::ThemeConfig& themeConfig) {
+  if (themeConfig.BackgroundPrefabName.empty()) return;
+  const Prefab prefab =
+      Quillbay::Utils::Loading::AssetBundleLoader::Instance().GetDeviceSpecificPrefabFromBundle(
+          themeConfig.SceneLoaderManifest->RequiredBundles, themeConfig.BackgroundPrefabName);
+  if (!prefab) return;
+  Node& background = prefab.Instantiate(*UICanvas);
+  background.MakeFirstSibling();
+  background.FillParent();
+}
+
+void GameComponents::ApplyDebugConfig(const DebugConfig& debugConfig) {
+  for (const Ref<Node>& area : {Transforms.Board, Transforms.TileBar}) {
+    area->FindBelow<Engine::Image>()->GetNode().SetActive(debugConfig.ShowLayoutGuides);
+  }
+  if (!FPSLogger) return;
+  FPSLogger->LogFPSConfig = debugConfig.LogFPS;
+  if (debugConfig.ShowFPSCounter) FPSLogger->ShowCounter();
+}
+
+void GameComponents::Describe(Fields& fields) {
+  VX_FIELDS(fields, _debugConfig, UICanvas, Board, BoardPools, TileBar, DifficultyManager,
+            ScoringManager, PopupManager, SettingsButton, CoinCounterButton, Transforms,
+            ResourceAnimationControllers);
+}
+
+}  // namespace Game

@@ -1,0 +1,178 @@
+#include "game/game_main.h"
+
+#include "analytics/frame_quality/frame_quality_capture_manager.h"
+#include "components/animation/game_timeline_animator.h"
+#include "components/application/application_scene_names.h"
+#include "components/scenes/themed_scene_loader.h"
+#include "components/ui/generic_button.h"
+#include "components/ui/screen_resizer.h"
+#include "data/theme_config.h"
+#include "engine/scene/camera.h"
+#include "game/board/board_component.h"
+#include "game/difficulty/difficulty_manager.h"
+#include "game/game_components.h"
+#include "game/play_sound.h"
+#include "game/popups/game_popup_manager.h"
+#include "game/scoring/scoring_manager.h"
+#include "game/tile_bar/tile_bar_component.h"
+#include "utils/time/fps_stability.h"
+#include "utils/time/time_scale.h"
+
+namespace Game {
+namespace {
+
+namespace Utils = Quillbay::Utils;
+
+constexpr Seconds s_stableFrameRateWait = 1s;
+constexpr int s_stableFrameCount = 20;
+constexpr Seconds s_nextBoardDelay = 0.5s;
+constexpr Seconds s_exitClipDelay = 1s;
+constexpr Seconds s_gameOverMinimumWait = 0.5s;
+
+}  // namespace
+
+void GameMain::OnCreate() {
+  Components = GetNode().Get<GameComponents>();
+  _animator = GetNode().Get<Components::GameTimelineAnimator>();
+  Components->ApplyAreaCustomizations(*Data::ThemeConfig::ActiveConfig());
+}
+
+void GameMain::Start() {
+  AddListeners();
+  AlignComponents();
+  EnterScene();
+  Services::Analytics::FrameQualityCaptureManager::Instance().StartCapture("GamePlay");
+}
+
+void GameMain::Update() { Utils::TimeScale::Update(); }
+
+void GameMain::AddListeners() {
+  const auto resizer = Engine::Camera::Main()->GetNode().Get<Components::ScreenResizer>();
+  resizer->OnScreenResized.Add(this, &GameMain::AlignComponents);
+
+  Components->Board->OnBoardReady.Add(this, &GameMain::OnBoardReady);
+  Components->Board->OnTileSelected.Add(this, &GameMain::OnTileSelected);
+  Components->TileBar->OnMatchMade.Add(this, [this](const TileBarMatchData& matchData) {
+    OnMatchMade(*Components->ScoringManager, matchData);
+  });
+  Components->TileBar->OnMatchedElementRemoved.Add(
+      this, [this](const TileBarMatchData&, int) { OnMatchedElementRemoved(); });
+
+  Components->SettingsButton->OnReleased.Add(this, [this] {
+    if (Components->Board->InputEnabled()) Components->PopupManager->ShowSettingsPopup();
+  });
+  Components->PopupManager->OnQuitGame.Add(this, &GameMain::QuitGame);
+}
+
+Task<> GameMain::EnterScene() {
+  Engine::Signal entered;
+  _animator->PlayUIAnimation("GameSceneEntry", entered);
+  co_await entered.Wait();
+  co_await Utils::FPSStability::WaitUntilStable(s_stableFrameRateWait, s_stableFrameCount);
+  co_await StartBoard(0s, true, true);
+}
+
+Task<> GameMain::StartBoard(Seconds delay, bool animateInTileBar,
+                            [[maybe_unused]] bool incrementBoardsPlayed) {
+  BoardComponent& board = *Components->Board;
+  TileBarComponent& bar = *Components->TileBar;
+  const int boardIndex = Components->DifficultyManager->BoardIndex();
+  const auto inputs = Components->DifficultyManager->GetDifficultyAdjustments(
+      Data::ThemeConfig::ActiveConfig()->TileIconSprites, bar.Config().MatchLength);
+  // The run may end, or another board be asked for, during any of the waits.
+  const auto isStale = [&] {
+    return Components->IsRunEnding() || Components->DifficultyManager->BoardIndex() != boardIndex;
+  };
+
+  Components->DisableGameplayComponents(PlayHold::BoardChange);
+  co_await EndOfFrame();
+  if (isStale()) co_return;
+  board.Reset();
+  if (boardIndex == 0) {
+    bar.Reset();
+    bar.SetActiveSlotCount(inputs.MaxTileBarSlots, false);
+  }
+
+  if (delay > 0s) co_await Delay(delay);
+  if (isStale()) co_return;
+  board.Initialize(inputs.Board, inputs.IconDeck);
+  Log::Info("Generated new Board for BoardIndex: {}", boardIndex);
+  bar.SetActiveSlotCount(inputs.MaxTileBarSlots, true);
+  AlignComponents();
+
+  PlaySound(AudioClipIDs::FX_BOARD_START);
+  board.AnimateIn();
+  if (animateInTileBar) bar.AnimateIn();
+}
+
+void GameMain::OnBoardReady() { Components->EnableGameplayComponents(PlayHold::BoardChange); }
+
+void GameMain::OnTileSelected(TileLayer& layer, Tile& tile, [[maybe_unused]] bool recordUndo) {
+  if (Components->TileBar->IsTileBarFull(false)) return;
+  layer.RemoveTile(tile, false, true);
+  Components->TileBar->AddElement(tile);
+  Components->Board->UpdateLayerStates();
+  PlaySound(AudioClipIDs::FX_TILE_CLICK);
+}
+
+void GameMain::OnMatchMade(ScoringManager& scoringManager, const TileBarMatchData& matchData) {
+  scoringManager.OnMatchMade(matchData.Center);
+}
+
+void GameMain::OnMatchedElementRemoved() {
+  // Tiles lying in the recall row do not hold the next board back.
+  const int tilesLeft = Components->Board->GetTotalTileCount() +
+                        Components->Board->GetReturningTileCount() +
+                        Components->TileBar->GetElementCount();
+  if (tilesLeft == 0) OnBoardCleared();
+}
+
+void GameMain::OnBoardCleared() {
+  if (Components->IsRunEnding()) return;
+  Components->DisableGameplayComponents(PlayHold::BoardChange);
+  PlaySound(AudioClipIDs::FX_BOARD_COMPLETE);
+  ShowNextBoard();
+}
+
+Task<> GameMain::ShowNextBoard() {
+  if (Components->IsRunEnding()) co_return;
+  Components->TileBar->RemoveAllElements();
+  Components->DifficultyManager->SetNextBoardIndex();
+  co_await StartBoard(s_nextBoardDelay, false, true);
+}
+
+bool GameMain::IsOutOfSpace() const {
+  return Components->Board->InputEnabled() && Components->TileBar->IsSettled() &&
+         Components->TileBar->IsTileBarFull(true);
+}
+
+void GameMain::AlignComponents() {
+  Components->Board->AlignToRectTransform(*Components->Transforms.Board);
+  Components->TileBar->AlignToRectTransform(*Components->Transforms.TileBar);
+}
+
+Task<> GameMain::QuitGame() {
+  if (Components->IsRunEnding()) co_return;
+  Components->DisableGameplayComponents(PlayHold::RunEnding);
+  co_await EndOfFrame();
+  Components::GenericButton::DisableAll();
+  co_await AnimateOut();
+}
+
+Task<> GameMain::AnimateOut() {
+  // A shuffle or recall and the exit would stop each other's tweens.
+  co_await Until([this] { return Components->Board->IsSettled(); });
+  Components->TileBar->AnimateOut();
+  Components->Board->AnimateOut(Guard(this, [this] { SwitchToGameOver(); }));
+  co_await Delay(s_exitClipDelay);
+  _animator->PlayUIAnimation("GameSceneExit");
+}
+
+void GameMain::SwitchToGameOver() {
+  Components->ScoringManager->SaveScore();
+  Components::Scenes::ThemedSceneLoader::Instance()->LoadScene(
+      Components::ApplicationSceneNames::GameOver,
+      {.MinWaitSeconds = s_gameOverMinimumWait, .ShowLoader = false});
+}
+
+}  // namespace Game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+namespace Components {
+class GameTimelineAnimator;
+}
+
+namespace Game {
+
+class GameComponents;
+class ScoringManager;
+class Tile;
+class TileLayer;
+struct TileBarMatchData;
+
+// Drives the game scene: board after board, until the run is ended.
+class GameMain : public Component {
+ public:
+  // On the same node.
+  Ref<GameComponents> Components;
+
+  // Stores the score and leaves for the game-over screen. Only the first call counts.
+  Task<> QuitGame();
+  // Does nothing once the run is ending.
+  virtual Task<> ShowNextBoard();
+  void AlignComponents();
+
+  // Play is running, but the bar has come to rest with no room left.
+  [[nodiscard]] bool IsOutOfSpace() const;
+
+ protected:
+  void OnCreate() override;
+  void Start() override;
+  void Update() override;
+
+  // Ends when the tiles start to appear; play begins with OnBoardReady.
+  virtual Task<> StartBoard(Seconds delay, bool animateInTileBar, bool incrementBoardsPlayed);
+  virtual void OnBoardReady();
+  virtual void OnTileSelected(TileLayer& layer, Tile& tile, bool recordUndo);
+  virtual void OnMatchMade(ScoringManager& scoringManager, const TileBarMatchData& matchData);
+
+ private:
+  void AddListeners();
+  Task<> EnterScene();
+  void OnMatchedElementRemoved();
+  void OnBoardCleared();
+  Task<> AnimateOut();
+  void SwitchToGameOver();
+
+  Ref<Components::GameTimelineAnimator> _animator;
+};
+
+}  // namespace Game

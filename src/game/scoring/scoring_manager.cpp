@@ -1,0 +1,37 @@
+#include "game/scoring/scoring_manager.h"
+
+#include <algorithm>
+
+#include "components/fly_ins/score_animation_controller.h"
+#include "data/theme_progress_manager.h"
+#include "utils/audio_manager.h"
+
+namespace Game {
+
+void ScoringManager::OnMatchMade(Vec2 matchPosition) {
+  const int multiplier = BonusCounter->GetMultiplier();
+  const auto addPoints = Guard(this, [this, multiplier] {
+    ScoreCounter->OnMatchMade(multiplier);
+    OnScoreChanged.Raise(GetScore());
+  });
+  _scoringAnimator->OnMatchMade(matchPosition, static_cast<std::uint32_t>(multiplier), addPoints);
+  BonusCounter->OnMatchMade();
+  Quillbay::Utils::Sound::AudioManager::Instance().PlayAudio(
+      _matchSoundId + std::to_string(std::clamp(multiplier, 1, _maxMatchSoundId)));
+}
+
+void ScoringManager::Reset() {
+  ScoreCounter->Reset();
+  BonusCounter->Reset();
+  OnScoreChanged.Raise(GetScore());
+}
+
+void ScoringManager::SaveScore() const {
+  Data::ThemeProgressManager::UpdateActiveThemeHighscore(GetScore());
+}
+
+void ScoringManager::Describe(Fields& fields) {
+  VX_FIELDS(fields, ScoreCounter, BonusCounter, _scoringAnimator, _matchSoundId, _maxMatchSoundId);
+}
+
+}  // namespace Game
