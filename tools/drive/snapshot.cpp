@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "components/popups/popup_manager.h"
 #include "engine/graphics/draw_order.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
@@ -100,6 +101,9 @@ Value Snapshot::ToValue() const {
 
 Snapshot TakeSnapshot() {
   Snapshot snapshot{.Scene = Engine::Scenes::ActiveName()};
+  if (const auto popups = Engine::Scenes::Find<Popups::PopupManager>()) {
+    snapshot.Popups = popups->ActivePopupNames();
+  }
   AddInterface(snapshot);
   return snapshot;
 }
