@@ -11,7 +11,7 @@ std::string GetSystemLocale() { return std::string(Engine::EnumName(Device().Lan
 std::string GetTimeZoneName() { return Device().TimeZoneName; }
 
 int GetTimeZoneOffset() {
-  return static_cast<int>(std::chrono::abs(Device().UtcOffset) / std::chrono::hours(1));
+  return static_cast<int>(std::chrono::abs(Device().StandardUtcOffset) / std::chrono::hours(1));
 }
 
 OptionalText GetOSName() {

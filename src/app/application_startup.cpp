@@ -1,5 +1,10 @@
 #include "app/application_startup.h"
 
+#include "analytics/analytics_manager.h"
+#include "analytics/events/analytics_game_initialized_event.h"
+#include "analytics/vx_analytics_funnel.h"
+#include "app/vx_analytics_additional_device_info.h"
+#include "app/vx_analytics_session_info.h"
 #include "components/application/application_scene_names.h"
 #include "components/application/startup_state.h"
 #include "components/scenes/themed_scene_loader.h"
@@ -15,6 +20,7 @@
 namespace Vexmoor {
 namespace {
 
+namespace Analytics = Services::Analytics;
 namespace DeviceUtil = Services::WebPlatform::Utils::DeviceUtil;
 namespace SceneNames = Components::ApplicationSceneNames;
 using Components::StartupState;
@@ -37,6 +43,18 @@ std::string AliasOf(const std::string& scene) {
 void GoToStartupScene() {
   StartupState::Instance().FirstSceneOverride = AliasOf(Engine::Scenes::ActiveName());
   Engine::Scenes::Load(SceneNames::Startup);
+}
+
+void InitializeAnalytics() {
+  const Engine::Value& settings = Engine::App::Settings()["Analytics"];
+  Analytics::AnalyticsManager::Instance().Initialize({
+      .SchemaEndPoint = "Avo/AvoSchema.json",
+      .TrackingEndpoint = settings["Endpoint"].TextOr(""),
+      .TrackingAPIKey = settings["ApiKey"].TextOr(""),
+      .SessionInfo = std::make_unique<VXAnalyticsSessionInfo>(),
+      .DeviceInfo = std::make_unique<VXAnalyticsAdditionalDeviceInfo>(),
+      .QueueDelay = 5000ms,
+  });
 }
 
 Task<> LoadFirstScene() {
@@ -64,9 +82,15 @@ void StartAudio() {
 class StartupSequence : public Engine::Object {
  public:
   Task<> InitializeAsync() {
+    using Steps = VXAnalyticsFunnel::Steps;
+    InitializeAnalytics();
+    VXAnalyticsFunnel::TrackStep(Steps::FTUE_START);
     co_await Platform::PlatformMain::Initialize();
+    VXAnalyticsFunnel::TrackStep(Steps::USER_DATA_LOADED);
     co_await LoadFirstScene();
+    VXAnalyticsFunnel::TrackStep(Steps::FIRST_SCENE_LOADED);
     StartAudio();
+    Analytics::AnalyticsEvent::LogEvent(Analytics::AnalyticsGameInitializedEvent());
     SetRunInBackground(false);
   }
 };

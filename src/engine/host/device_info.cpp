@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -48,6 +49,19 @@ std::string MakeUniqueId(const std::string& hostName) {
   return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + 16, ""));
 }
 
+// An identifier such as "Europe/Paris" where the system has one, else the zone's abbreviation.
+std::string ReadTimeZoneName(const std::tm& local) {
+  constexpr std::string_view s_folder = "zoneinfo/";
+  std::error_code ignored;
+  const char* chosen = std::getenv("TZ");
+  const std::string zone =
+      chosen ? chosen : std::filesystem::read_symlink("/etc/localtime", ignored).string();
+  if (const auto at = zone.rfind(s_folder); at != zone.npos)
+    return zone.substr(at + s_folder.size());
+  if (chosen && zone.size() > 1) return zone.substr(zone.starts_with(':') ? 1 : 0);
+  return local.tm_zone ? local.tm_zone : "UTC";
+}
+
 }  // namespace
 
 DeviceInfo ReadDeviceInfo() {
@@ -55,6 +69,7 @@ DeviceInfo ReadDeviceInfo() {
   uname(&system);
   const std::time_t now = std::time(nullptr);
   std::tm local{};
+  tzset();
   localtime_r(&now, &local);
   return {
       .Language = ReadLanguage(),
@@ -62,8 +77,9 @@ DeviceInfo ReadDeviceInfo() {
       .Model = FirstLine("/sys/devices/virtual/dmi/id/product_name", system.machine),
       .Name = system.nodename,
       .UniqueId = MakeUniqueId(system.nodename),
-      .TimeZoneName = local.tm_zone ? local.tm_zone : "UTC",
+      .TimeZoneName = ReadTimeZoneName(local),
       .UtcOffset = std::chrono::minutes(local.tm_gmtoff / 60),
+      .StandardUtcOffset = std::chrono::minutes(-timezone / 60),
   };
 }
 

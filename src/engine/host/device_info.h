@@ -22,7 +22,9 @@ struct DeviceInfo {
   // Stable for this machine and user, but not the machine's own id.
   std::string UniqueId;
   std::string TimeZoneName;
+  // With daylight saving as it stood at launch, and without.
   std::chrono::minutes UtcOffset{0};
+  std::chrono::minutes StandardUtcOffset{0};
   float Dpi = 96;
   int MaxTextureSize = 2048;
 };

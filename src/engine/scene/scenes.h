@@ -39,7 +39,7 @@ namespace Scenes {
 void Load(std::string name);
 
 [[nodiscard]] const std::string& ActiveName();
-// Raised when a scene has replaced the last one, before any of its components starts.
+// Raised when a scene has replaced the last one, before its nodes are made.
 [[nodiscard]] inline Event<>& OnActiveChanged() {
   struct ActiveChanged : Event<> {};
   return Service<ActiveChanged>();

@@ -23,6 +23,7 @@ void World::Activate(SceneLoad& load) {
   if (load._mode == LoadSceneMode::Single) {
     TearDown(*std::exchange(_scene, &_root.AddChild("Scene")));
     _sceneName = load._name;
+    Log::Failures([] { Scenes::OnActiveChanged().Raise(); });
   }
   TreeBuilder::BuildScene(*load._nodes, *_scene);
 }

@@ -1,0 +1,233 @@
+#include "analytics/analytics_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "analytics/analytics_system_info.h"
+#include "analytics/events/analytics_ad_finished_event.h"
+#include "analytics/events/analytics_frame_quality_event.h"
+#include "analytics/events/analytics_game_initialized_event.h"
+#include "analytics/events/analytics_player_attribution_event.h"
+#include "analytics/events/analytics_purchase_finished_event.h"
+#include "analytics/vx_analytics_funnel.h"
+#include "engine/core/files.h"
+#include "support/collector.h"
+#include "support/runtime_test.h"
+
+namespace Services::Analytics {
+namespace {
+
+using Engine::Value;
+using Testing::Always;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* s_apiKey = "very-secret-key";
+
+struct FakeSession : IAnalyticsSessionInfo {
+  bool EntryPointFails = false;
+
+  std::string GetGameSlug() const override { return "vexmoor"; }
+  Environment GetEnvironment() const override { return Environment::dev; }
+  std::string GetPlatformName() const override { return "test"; }
+  int GetTimeSinceStartup() const override { return 12; }
+  std::string GetGameArea() const override { return "Area"; }
+  std::string GetProfileId() const override { return "profile"; }
+  BackEndName GetBackEndName() const override { return BackEndName::playfab; }
+  OptionalText GetBackendUserId() const override { return {}; }
+  OptionalText GetPlatformUserId() const override { return {}; }
+  bool IsNewPlayer() const override { return true; }
+  int GetSessionCount() const override { return 1; }
+  std::string GetEntryPointData() const override { return "a\"b\\"; }
+  Value::List GetMetaProperties() const override { return {}; }
+  Task<std::string> GetEntryPointName() const override {
+    co_await NextFrame();
+    if (EntryPointFails) throw std::runtime_error("no entry point");
+    co_return "link";
+  }
+};
+
+class AnalyticsManagerTest : public Testing::RuntimeTest {
+ protected:
+  void TearDown() override { EXPECT_FALSE(Logged.Has(s_apiKey)); }
+
+  FakeSession& Initialize() {
+    auto session = std::make_unique<FakeSession>();
+    FakeSession& result = *session;
+    AnalyticsManager::Instance().Initialize(
+        {Plan, Endpoint, s_apiKey, std::move(session), nullptr, 500ms});
+    return result;
+  }
+
+  void AwaitRequests(std::size_t count) {
+    ASSERT_TRUE(RunUntil([&] { return Collector.Requests().size() >= count; }));
+  }
+
+  std::string QueuePath() const {
+    return Options.PersistentDataPath + "/analytics-event-queue.json";
+  }
+
+  Value::List Stored() const {
+    const Value file = Engine::ParseJson(Engine::Files::Read(QueuePath()));
+    Value::List events;
+    for (const Value& text : file["_queuedEventJSONs"].AsList()) {
+      events.push_back(Engine::ParseJson(text.AsText()));
+    }
+    return events;
+  }
+  std::vector<std::string> StoredSteps() const { return Testing::StepsOf(Stored()); }
+  std::vector<std::string> SentSteps() const { return Testing::StepsOf(EventsSentTo(Collector)); }
+
+  Testing::LoopbackServer Collector;
+  std::string Endpoint = Collector.Url("/production/trackEvents");
+  std::string Plan = "Avo/AvoSchema.json";
+};
+
+TEST_F(AnalyticsManagerTest, EveryEventPassesTheShippedPlanWhichDescribesAllItsProperties) {
+  Initialize();
+  AnalyticsEvent::LogEvent(AnalyticsAdFinishedEvent({}));
+  AnalyticsEvent::LogEvent(AnalyticsFrameQualityEvent("GamePlay", FrameQualityCapture()));
+  AnalyticsEvent::LogEvent(AnalyticsPlayerAttributionEvent({}));
+  AnalyticsEvent::LogEvent(AnalyticsPurchaseFinishedEvent({.PriceAmount = 1.5f}));
+  VXAnalyticsFunnel::TrackStep(VXAnalyticsFunnel::Steps::MAIN_MENU_ENTRY);
+  AnalyticsEvent::LogEvent(AnalyticsGameInitializedEvent());
+  AwaitRequests(1);
+
+  const Value::List events = EventsSentTo(Collector);
+  ASSERT_EQ(events.size(), 6u);
+  for (const Value& event : events) {
+    const auto* planned = AnalyticsManager::Instance().GetEventSchema(event["eventName"].AsText());
+    std::size_t position = 0;
+    for (const auto& [key, value] : event["payload"].AsMap()) {
+      EXPECT_EQ(key, planned->Payload().Properties.at(position++).Id);
+    }
+  }
+  EXPECT_EQ(events[4]["payload"]["Funnel Step Order"], Value(9));
+  EXPECT_EQ(events[5]["payload"].AsMap().size(), 8u + 16u);
+  EXPECT_THAT(Collector.Requests()[0].Body,
+              testing::AllOf(testing::HasSubstr(R"("Entry Point Data":"a\"b\\")"),
+                             testing::HasSubstr(R"("Error Message":null,"Sandbox Purchase":true)"),
+                             testing::HasSubstr(R"("Product Price Amount":1.50)")));
+}
+
+TEST_F(AnalyticsManagerTest, EarlyEventsWaitAndEachStepIsSentOnce) {
+  VXAnalyticsFunnel::TrackStep("a");
+  VXAnalyticsFunnel::TrackStep("b");
+  VXAnalyticsFunnel::TrackStep("a");
+  Step(5);
+  Initialize();
+  Step();
+  VXAnalyticsFunnel::TrackStep("b");
+  EXPECT_THAT(StoredSteps(), ElementsAre("a", "b"));
+  EXPECT_EQ(Stored()[0]["payload"]["Funnel Step Order"], Value(-1));
+}
+
+TEST_F(AnalyticsManagerTest, AOnceOnlyEventMayBeRepeatedAfterAFailureButNotWhileItPrepares) {
+  FakeSession& session = Initialize();
+  session.EntryPointFails = true;
+  AnalyticsEvent::LogEvent(AnalyticsGameInitializedEvent());
+  Step(3);
+  EXPECT_TRUE(Logged.Has("no entry point"));
+
+  session.EntryPointFails = false;
+  AnalyticsEvent::LogEvent(AnalyticsGameInitializedEvent());
+  AnalyticsEvent::LogEvent(AnalyticsGameInitializedEvent());
+  Step(3);
+  EXPECT_EQ(Stored().size(), 1u);
+}
+
+TEST_F(AnalyticsManagerTest, ADeliveredBatchLeavesTheFileButALaterEventStays) {
+  Initialize();
+  VXAnalyticsFunnel::TrackStep("a");
+  Step();
+  Step(2, 300ms);  // The upload starts in the second of these frames.
+  ASSERT_FALSE(Logged.Has("Successfuly sent"));
+  VXAnalyticsFunnel::TrackStep("b");
+  ASSERT_TRUE(RunUntil([&] { return Logged.Has("Successfuly sent"); }));
+  EXPECT_THAT(StoredSteps(), ElementsAre("b"));
+
+  Relaunch();
+  Initialize();
+  Run(2s);
+  EXPECT_THAT(SentSteps(), ElementsAre("a", "b"));
+  EXPECT_EQ(Engine::Files::Read(QueuePath()), R"({"_queuedEventJSONs":[]})");
+}
+
+TEST_F(AnalyticsManagerTest, ABatchInFlightStaysInTheFileAndAStalledUploadTimesOut) {
+  Collector.SetHandler(Always({.Stall = true}));
+  Initialize();
+  VXAnalyticsFunnel::TrackStep("a");
+  AwaitRequests(1);
+  VXAnalyticsFunnel::TrackStep("b");
+  EXPECT_THAT(StoredSteps(), ElementsAre("a", "b"));
+
+  Collector.SetHandler(Always({}));
+  Clock.Advance(20s);
+  ASSERT_TRUE(RunUntil([&] { return Stored().empty(); }));
+  EXPECT_THAT(SentSteps(), ElementsAre("a", "a", "b"));
+}
+
+TEST_F(AnalyticsManagerTest, ARefusedBatchIsTriedAgainAheadOfNewerEvents) {
+  Collector.SetHandler(Always({.Status = 403, .Body = s_apiKey}));
+  Initialize();
+  VXAnalyticsFunnel::TrackStep("a");
+  ASSERT_TRUE(RunUntil([&] { return Logged.Has("Failed to send events json: [{"); }));
+  VXAnalyticsFunnel::TrackStep("b");
+  Collector.SetHandler(Always({}));
+  Run(400ms);
+  EXPECT_EQ(Collector.Requests().size(), 1u);
+  AwaitRequests(2);
+  EXPECT_THAT(SentSteps(), ElementsAre("a", "a", "b"));
+}
+
+TEST_F(AnalyticsManagerTest, WithoutACollectorEventsAreOnlyLogged) {
+  Endpoint.clear();
+  Initialize();
+  VXAnalyticsFunnel::TrackStep("a");
+  Run(1s);
+  EXPECT_TRUE(Logged.Has(R"("Step ID":"a")"));
+  EXPECT_THAT(Logged.Problems(), IsEmpty());
+  EXPECT_FALSE(Engine::Files::Exists(QueuePath()));
+}
+
+TEST_F(AnalyticsManagerTest, WithoutAPlanNewEventsAreRejectedButOldOnesStillGo) {
+  for (const char* plan : {"Avo/Missing.json", "Icon.png"}) {
+    Plan = plan;
+    Engine::Files::Replace(QueuePath(),
+                           R"({"_queuedEventJSONs":["{\"payload\":{\"Step ID\":\"old\"}}"]})");
+    Relaunch();
+    Logged.Clear();
+    Initialize();
+    VXAnalyticsFunnel::TrackStep("new");
+    Run(1s);
+    EXPECT_TRUE(Logged.Has("An error occurred during schema fetching: "));
+    EXPECT_TRUE(Logged.Has("No schema id defined for event name 'Funnel Step'."));
+  }
+  EXPECT_THAT(SentSteps(), ElementsAre("old", "old"));
+}
+
+TEST_F(AnalyticsManagerTest, ADamagedQueueFileDoesNotSpoilNewEvents) {
+  for (const char* damaged :
+       {"", "[1", R"({"_queuedEventJSONs":7})", R"({"_queuedEventJSONs":["{\"cut"]})"}) {
+    Engine::Files::Replace(QueuePath(), damaged);
+    Relaunch();
+    Initialize();
+    VXAnalyticsFunnel::TrackStep("a");
+    EXPECT_THAT(StoredSteps(), ElementsAre("a")) << damaged;
+  }
+}
+
+TEST_F(AnalyticsManagerTest, SystemFactsAreCutAsTheCollectorExpects) {
+  Options.Device.OperatingSystem = "Android OS 14";
+  Options.Device.StandardUtcOffset = -(5h + 30min);
+  Relaunch();
+  EXPECT_EQ(AnalyticsSystemInfo::GetOSName(), "Android");
+  EXPECT_EQ(AnalyticsSystemInfo::GetOSVersion(), "OS");
+  EXPECT_EQ(AnalyticsSystemInfo::GetTimeZoneOffset(), 5);
+
+  Options.Device.OperatingSystem = "Linux";
+  Relaunch();
+  EXPECT_FALSE(AnalyticsSystemInfo::GetOSName() || AnalyticsSystemInfo::GetOSVersion());
+}
+
+}  // namespace
+}  // namespace Services::Analytics
