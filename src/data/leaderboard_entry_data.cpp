@@ -1,7 +1,8 @@
 #include "data/leaderboard_entry_data.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
-#include "utils/list_util.h"
 
 namespace Data {
 
@@ -41,11 +42,13 @@ LeaderboardEntries LeaderboardEntryData::FilterEntries(
 }
 
 LeaderboardEntries LeaderboardEntryData::SortEntriesByRank(LeaderboardEntries entries) {
-  return Quillbay::Utils::ListUtil::SortedBy(std::move(entries), &LeaderboardEntryData::Rank);
+  std::ranges::stable_sort(entries, {}, &LeaderboardEntryData::Rank);
+  return entries;
 }
 
 LeaderboardEntries LeaderboardEntryData::SortEntriesByScore(LeaderboardEntries entries) {
-  return Quillbay::Utils::ListUtil::SortedBy(std::move(entries), &LeaderboardEntryData::Score);
+  std::ranges::stable_sort(entries, {}, &LeaderboardEntryData::Score);
+  return entries;
 }
 
 void LeaderboardEntryData::LogEntries(const LeaderboardEntries& entries) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <functional>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -36,17 +34,6 @@ template <class T>
   shuffled.reserve(list.size());
   while (!list.empty()) shuffled.push_back(RemoveRandomElement(list));
   return shuffled;
-}
-
-// Ascending and stable, for short lists. std::stable_sort of libstdc++ 12 does not compile cleanly.
-template <class T, class Key>
-[[nodiscard]] std::vector<T> SortedBy(std::vector<T> list, Key key) {
-  for (auto next = list.begin(); next != list.end(); ++next) {
-    const auto place =
-        std::ranges::upper_bound(list.begin(), next, std::invoke(key, *next), {}, key);
-    std::rotate(place, next, next + 1);
-  }
-  return list;
 }
 
 // Calls `callback(element, index)`.
