@@ -1,11 +1,18 @@
 #include "meta/register_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "meta/leaderboard/leaderboard_gift_marker.h"
+#include "meta/leaderboard/leaderboard_opponent_marker.h"
+#include "meta/leaderboard/leaderboard_your_marker.h"
 #include "meta/settings/settings_popup.h"
 
 namespace Meta {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
+  registry.Add<LeaderboardGiftMarker>("LeaderboardGiftMarker");
+  registry.Add<LeaderboardOpponentMarker>("LeaderboardOpponentMarker");
+  registry.Add<LeaderboardPlayerMarker>("LeaderboardPlayerMarker");
+  registry.Add<LeaderboardYourMarker>("LeaderboardYourMarker");
   registry.Add<Popups::SettingsPopup>("SettingsPopup");
 }
 
