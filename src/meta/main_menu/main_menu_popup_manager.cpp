@@ -1,0 +1,25 @@
+#include "meta/main_menu/main_menu_popup_manager.h"
+
+#include "components/popups/error_popup.h"
+#include "meta/settings/settings_popup.h"
+
+namespace Popups {
+
+void MainMenuPopupManager::Describe(Fields& fields) {
+  PopupManager::Describe(fields);
+  VX_FIELDS(fields, _settingsPopupPrefab, _errorPopupPrefab);
+}
+
+void MainMenuPopupManager::OnCreate() {
+  GetOrCreatePopup<SettingsPopup>(_settingsPopupPrefab);
+  GetOrCreatePopup<ErrorPopup>(_errorPopupPrefab);
+}
+
+SettingsPopup& MainMenuPopupManager::ShowSettingsPopup() {
+  SettingsPopup& popup = *GetCachedPopup<SettingsPopup>();
+  popup.Initialize(false);
+  AddPopup(popup);
+  return popup;
+}
+
+}  // namespace Popups
