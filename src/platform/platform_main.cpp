@@ -2,6 +2,8 @@
 
 #include "data/user_data_manager.h"
 #include "engine/core/service.h"
+#include "platform/mobile/attribution/mobile_tracking.h"
+#include "platform/mobile/mobile_platform.h"
 #include "platform/stubs/platform_ads_stub.h"
 #include "platform/stubs/platform_iap_stub.h"
 #include "platform/stubs/platform_stubs.h"
@@ -51,7 +53,10 @@ void PlatformMain::Install(PlatformServiceSet services) {
   Engine::Service<InstalledServices>().HandToPlayerRecord();
 }
 
-Engine::Task<> PlatformMain::Initialize() { co_await StartServices(); }
+Engine::Task<> PlatformMain::Initialize() {
+  Install(Mobile::MakeServices());
+  co_await StartServices();
+}
 
 Engine::Task<> PlatformMain::StartServices() {
   co_await Login().Login();
@@ -60,6 +65,7 @@ Engine::Task<> PlatformMain::StartServices() {
   Notifications().Initialize();
   co_await Data::UserDataManager::Instance().LoadData();
   co_await EntryPointHandler().HandleEntryPointData();
+  Mobile::MobileTracking::CheckRetentionEvents();
 }
 
 }  // namespace Platform

@@ -1,9 +1,12 @@
 #include "platform/register_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "platform/mobile/attribution/adjust_wrapper.h"
 
 namespace Platform {
 
-void RegisterComponents([[maybe_unused]] Engine::ComponentRegistry& registry) {}
+void RegisterComponents(Engine::ComponentRegistry& registry) {
+  registry.Add<Services::AdjustTracking::AdjustWrapper>("AdjustWrapper");
+}
 
 }  // namespace Platform

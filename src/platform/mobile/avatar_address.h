@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Platform::Mobile {
+
+// A fallback picture's address for the backend. It leaves out the data folder's path, which means
+// nothing on another device and may hold the user's name.
+[[nodiscard]] std::string SharedFallbackAvatar();
+
+// Where to load a backend profile's picture from. Anything but a plain web address or the name of a
+// fallback picture is replaced by one of those pictures.
+[[nodiscard]] std::string ResolveAvatar(const std::optional<std::string>& stored);
+
+}  // namespace Platform::Mobile

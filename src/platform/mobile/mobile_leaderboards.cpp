@@ -1,0 +1,73 @@
+#include "platform/mobile/mobile_leaderboards.h"
+
+#include <ranges>
+
+#include "data/theme_config.h"
+#include "data/theme_progress_manager.h"
+#include "platform/leaderboard_entries_manager.h"
+#include "platform/mobile/avatar_address.h"
+#include "platform/mobile/backend/play_fab_account_info.h"
+#include "platform/mobile/backend/play_fab_leaderboards.h"
+#include "utils/string_util.h"
+
+namespace Platform::Mobile {
+namespace {
+
+using namespace Services::PlayFabGameServices;
+using Data::LeaderboardEntries;
+using Data::LeaderboardEntryData;
+using Engine::Task;
+
+// The very best scores are left out when they are out of an ordinary run's reach.
+constexpr int s_pruneScoresEntryLimit = 10;
+constexpr std::uint32_t s_pruneScoresAboveScore = 100000;
+
+std::string ActiveThemeID() {
+  const auto theme = Data::ThemeConfig::ActiveConfig();
+  return theme ? theme->ThemeID : LeaderboardEntriesManager::LeaderboardOptions().LeaderboardID;
+}
+
+std::string StatisticName() { return Quillbay::Utils::StringUtil::ToLower(ActiveThemeID()); }
+
+std::uint32_t StoredHighScore() {
+  return Data::ThemeProgressManager::GetThemeHighScore(ActiveThemeID());
+}
+
+// The other players' rows, in ascending order.
+LeaderboardEntries ConvertLeaderboardEntries(const Sdk::Leaderboard& received) {
+  const auto playerId = PlayFabAccountInfo::PlayFabId();
+  LeaderboardEntries rows;
+  for (const Sdk::PlayerLeaderboardEntry& row : std::views::reverse(received)) {
+    if (row.PlayFabId == playerId || row.StatValue < 0) continue;
+    rows.push_back({.Score = static_cast<std::uint32_t>(row.StatValue),
+                    .Rank = static_cast<std::uint32_t>(std::max(row.Position, 0)),
+                    .Name = row.Profile.DisplayName.value_or(""),
+                    .AvatarURL = ResolveAvatar(row.Profile.AvatarUrl)});
+  }
+  return LeaderboardEntryData::SortEntriesByScore(std::move(rows));
+}
+
+}  // namespace
+
+Task<LeaderboardEntries> MobileLeaderboards::UpdateHighScores() {
+  auto& manager = LeaderboardEntriesManager::SelectActiveTheme();
+  const auto received = co_await PlayFabLeaderboards::GetEntries(
+      StatisticName(), 0, manager.Options.MaxPlatformEntryCount);
+  manager.MergePlatformEntries(LeaderboardEntryData::PruneScoresAbove(
+      ConvertLeaderboardEntries(received), s_pruneScoresEntryLimit, s_pruneScoresAboveScore));
+  co_return GetHighScores(-1);
+}
+
+LeaderboardEntries MobileLeaderboards::GetHighScores(int playerScore) {
+  return LeaderboardEntriesManager::ActiveInstance().GetEntriesWithPlayerScore(
+      playerScore < 0 ? StoredHighScore() : static_cast<std::uint32_t>(playerScore));
+}
+
+Task<std::uint32_t> MobileLeaderboards::GetYourHighScore() { co_return StoredHighScore(); }
+
+Task<bool> MobileLeaderboards::SetHighScore(int score) {
+  if (score <= 0) co_return false;
+  co_return co_await PlayFabLeaderboards::UpdatePlayerScore(StatisticName(), score);
+}
+
+}  // namespace Platform::Mobile
