@@ -16,6 +16,9 @@ SDL_Point Round(Vec2 p) {
   return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
 }
 
+// The software renderer truncates, so an edge a rounding error short would lose a row of pixels.
+float Snap(float pixels) { return std::rint(pixels * 64) / 64; }
+
 void SetDrawColor(SDL_Renderer* renderer, Color color) {
   const SDL_Color bytes = ToBytes(color);
   SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);
@@ -101,7 +104,7 @@ void BatchRenderer::FillBuffers(const FrameImage& frame, Vec2 scale) {
     const SDL_Color tint = ToBytes(quad.Tint);
     for (const auto& [position, uv] : quad.Corners) {
       // SDL refuses a whole batch over one texture coordinate that is rounded past the edge.
-      _vertices.push_back({{position.x * scale.x, (height - position.y) * scale.y},
+      _vertices.push_back({{Snap(position.x * scale.x), Snap((height - position.y) * scale.y)},
                            tint,
                            {Saturate(uv.x), Saturate(uv.y)}});
     }

@@ -156,3 +156,13 @@ void OpenInBrowser(const std::string& url) {
 }
 
 }  // namespace Engine
+
+#if __has_feature(address_sanitizer)
+// Mesa and D-Bus leak a few kilobytes at exit. The leak checker can only tell their leaks from ours
+// while they are still loaded.
+extern "C" int dlclose(void*) { return 0; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:_dri.so\nleak:_mesa.so\nleak:libgallium\nleak:libdbus-1.so\n";
+}
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
