@@ -20,11 +20,6 @@ using Engine::Screen;
 using Engine::Value;
 using Engine::Vec2;
 
-Vec2 WindowPixelAt(Vec2 screenPoint) {
-  const Vec2 point = Screen::Instance().ToWindow(screenPoint);
-  return {std::round(point.x), std::round(point.y)};
-}
-
 // The part of the node's rectangle that is on the screen. A label may have no size, so one pixel
 // is added all round.
 Rect VisiblePart(const Engine::DrawState& state) {
@@ -93,14 +88,21 @@ Value Snapshot::ToValue() const {
                                  {"y", static_cast<int>(button.Position.y)},
                                  {"enabled", button.Enabled}});
   }
-  return Value::Map{{"scene", Scene},
-                    {"popups", ListOf(Popups)},
-                    {"labels", ListOf(Labels)},
-                    {"buttons", std::move(buttons)}};
+  Value state = Value::Map{{"scene", Scene},
+                           {"popups", ListOf(Popups)},
+                           {"labels", ListOf(Labels)},
+                           {"buttons", std::move(buttons)}};
+  if (Play) Play->AddTo(state);
+  return state;
+}
+
+Vec2 WindowPixelAt(Vec2 screenPoint) {
+  const Vec2 point = Screen::Instance().ToWindow(screenPoint);
+  return {std::round(point.x), std::round(point.y)};
 }
 
 Snapshot TakeSnapshot() {
-  Snapshot snapshot{.Scene = Engine::Scenes::ActiveName()};
+  Snapshot snapshot{.Scene = Engine::Scenes::ActiveName(), .Play = ReadPlayState()};
   if (const auto popups = Engine::Scenes::Find<Popups::PopupManager>()) {
     snapshot.Popups = popups->ActivePopupNames();
   }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/play_state.h"
 #include "engine/core/math.h"
 #include "engine/core/value.h"
 
@@ -23,6 +24,7 @@ struct Snapshot {
   // These two from back to front.
   std::vector<std::string> Labels;
   std::vector<Button> Buttons;
+  std::optional<PlayState> Play;
 
   // An enabled one if there is any, and the topmost of equals. Null when none is shown.
   [[nodiscard]] const Button* FindButton(std::string_view name) const;
@@ -33,6 +35,8 @@ struct Snapshot {
   // As the line protocol reports it.
   [[nodiscard]] Engine::Value ToValue() const;
 };
+
+[[nodiscard]] Engine::Vec2 WindowPixelAt(Engine::Vec2 screenPoint);
 
 // Of the current runtime.
 [[nodiscard]] Snapshot TakeSnapshot();

@@ -1,0 +1,70 @@
+#include "data/theme_progress_manager.h"
+#include "drive/auto_player.h"
+#include "game/board/board_component.h"
+#include "game/popups/game_popup_manager.h"
+#include "game/scoring/scoring_manager.h"
+#include "support/play_test.h"
+
+namespace Game {
+namespace {
+
+struct RunCase {
+  const char* Theme;
+  int FramesPerSecond;
+};
+
+class WholeRun : public Testing::PlayTest, public testing::WithParamInterface<RunCase> {};
+
+TEST_P(WholeRun, IsPlayedThroughThePointerAndItsScoreIsKept) {
+  StartRun({}, GetParam().Theme);
+  Drive::AutoPlayer player(*Driver, Engine::LongSeconds(1. / GetParam().FramesPerSecond));
+  for (int board = 0; board < 3; ++board) ASSERT_TRUE(player.PlayBoard()) << board;
+  WaitForInput();
+  const std::uint32_t score = Play().Score;
+  EXPECT_GT(score, 10000u);
+
+  Press("Settings");
+  Press("EndGame");
+  WaitForScene("GameOver");
+  Relaunch();
+  Run(1s);
+  EXPECT_EQ(Data::ThemeProgressManager::GetThemeHighScore(GetParam().Theme), score);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholeRun,
+                         testing::Values(RunCase{"Theme1", 60}, RunCase{"Theme1", 15},
+                                         RunCase{"Theme2", 20}, RunCase{"Theme3", 30}),
+                         [](const auto& test) {
+                           return fmt::format("{}At{}", test.param.Theme,
+                                              test.param.FramesPerSecond);
+                         });
+
+using EndingRun = Testing::PlayTest;
+
+TEST_F(EndingRun, BetweenTwoBoardsStillStoresTheScore) {
+  StartRun();
+  Parts->ScoringManager->ScoreCounter->AddToScore(700);
+  Main->ShowNextBoard();
+  Step(2);
+  ASSERT_TRUE(Play().Tiles.empty());
+  Main->QuitGame();
+  WaitForScene("GameOver");
+  EXPECT_EQ(Data::ThemeProgressManager::GetThemeLastScore("Theme1"), 700u);
+}
+
+TEST_F(EndingRun, RestartsNothing) {
+  StartRun();
+  Main->QuitGame();
+  Run(0.4s);
+  Main->QuitGame();
+  Main->ShowNextBoard();
+  Parts->Board->OnBoardReady.Raise();
+  Parts->EnableGameplayComponents(PlayHold::RunEnding);
+  EXPECT_FALSE(Parts->PopupManager->ShowErrorPopup());
+  EXPECT_FALSE(Play().Input);
+  EXPECT_EQ(Play().BoardIndex, 0);
+  WaitForScene("GameOver");
+}
+
+}  // namespace
+}  // namespace Game
