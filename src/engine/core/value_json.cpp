@@ -21,9 +21,7 @@ class ValueBuilder final : public Json::json_sax_t {
   }
   bool number_float(double number, const std::string&) override { return Add(number); }
   bool string(std::string& text) override { return Add(std::move(text)); }
-  bool binary(Json::binary_t& bytes) override {
-    return Add(std::string(bytes.begin(), bytes.end()));
-  }
+  bool binary(Json::binary_t&) override { return false; }
 
   bool start_object(std::size_t) override { return Open(); }
   bool key(std::string& name) override {
@@ -70,12 +68,6 @@ class ValueBuilder final : public Json::json_sax_t {
   std::vector<Container> _open;
 };
 
-Value Parse(std::string_view input, Json::input_format_t format) {
-  ValueBuilder builder;
-  Json::sax_parse(input.begin(), input.end(), &builder, format);
-  return std::move(builder.Result);
-}
-
 nlohmann::ordered_json ToDocument(const Value& value) {
   if (value.IsNull()) return nullptr;
   if (value.IsBool()) return value.AsBool();
@@ -94,8 +86,11 @@ nlohmann::ordered_json ToDocument(const Value& value) {
 
 }  // namespace
 
-Value ParseJson(std::string_view text) { return Parse(text, Json::input_format_t::json); }
-Value ParseCbor(std::string_view bytes) { return Parse(bytes, Json::input_format_t::cbor); }
+Value ParseJson(std::string_view text) {
+  ValueBuilder builder;
+  Json::sax_parse(text.begin(), text.end(), &builder);
+  return std::move(builder.Result);
+}
 
 std::string ToJson(const Value& value) {
   return ToDocument(value).dump(-1, ' ', false, Json::error_handler_t::replace);
