@@ -58,6 +58,7 @@ void LoopbackBackend::Fail(const std::string& call) {
 void LoopbackBackend::Answer(const std::string& call, LoopbackServer::Response response) {
   const std::lock_guard lock(_mutex);
   _forcedAnswers[call] = std::move(response);
+  _stalled = false;
 }
 
 void LoopbackBackend::AnswerData(const std::string& call, const std::string& data) {
@@ -67,6 +68,7 @@ void LoopbackBackend::AnswerData(const std::string& call, const std::string& dat
 void LoopbackBackend::Mend() {
   const std::lock_guard lock(_mutex);
   _forcedAnswers.clear();
+  _stalled = false;
 }
 
 std::vector<Value> LoopbackBackend::Requests(const std::string& call) const {
@@ -83,7 +85,10 @@ LoopbackServer::Response LoopbackBackend::Serve(const LoopbackServer::Request& r
   const std::string call = request.Path.substr(s_prefix.size());
 
   const std::lock_guard lock(_mutex);
-  if (_forcedAnswers.contains(call)) return _forcedAnswers[call];
+  if (_forcedAnswers.contains(call)) {
+    if (_forcedAnswers[call].Stall) _stalled = true;
+    return _forcedAnswers[call];
+  }
   if (!call.starts_with("Login") && request.Header("X-Authorization") != s_ticket)
     return Failure(401, "NotAuthenticated", "The session ticket is missing");
   try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -45,6 +46,8 @@ class LoopbackBackend {
   // A well-formed success with this JSON text as its data.
   void AnswerData(const std::string& call, const std::string& data);
   void Mend();
+  // A request has run into a stall since the last switch.
+  [[nodiscard]] bool HasStalled() const { return _stalled; }
 
   // The bodies of the requests for that call, in the order of their arrival.
   [[nodiscard]] std::vector<Engine::Value> Requests(const std::string& call) const;
@@ -59,6 +62,7 @@ class LoopbackBackend {
   Player _account{.Id = s_playerId};
   std::vector<Player> _rivals;
   std::map<std::string, LoopbackServer::Response> _forcedAnswers;
+  std::atomic<bool> _stalled = false;
   // Last, so that it stops serving before the rest goes.
   LoopbackServer _server{[this](const auto& request) { return Serve(request); }};
 };

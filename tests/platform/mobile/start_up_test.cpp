@@ -1,0 +1,40 @@
+#include <gmock/gmock.h>
+
+#include "data/theme_config.h"
+#include "data/user_data_manager.h"
+#include "support/game_test.h"
+
+namespace Testing {
+namespace {
+
+class MobileStartUpTest : public GameTest {
+ protected:
+  std::string InitialThemeAfter(const std::string& link) {
+    Launch({.Settings = R"({"Adjust":{"DeferredDeepLink":")" + link + R"("}})"});
+    Step(2);
+    return Data::UserDataManager::Instance().GetData().InitalThemeID;
+  }
+};
+
+TEST_F(MobileStartUpTest, TheDefaultBuildStartsOfflineAtOnceAndQuietly) {
+  Launch();
+  Step(2);
+  EXPECT_TRUE(Logged.Has("Attribution client: event first_open"));
+  WaitForScene("GameScene_FTUE");
+  EXPECT_THAT(Logged.Problems(), testing::IsEmpty());
+}
+
+TEST_F(MobileStartUpTest, ADeferredLinkChoosesOnlyANewPlayersTheme) {
+  EXPECT_EQ(InitialThemeAfter("vexmoor://Theme99"), "theme1");
+  EXPECT_EQ(InitialThemeAfter("vexmoor://Theme2"), "theme2");
+  WaitForScene("GameScene_FTUE");
+  EXPECT_EQ(Data::ThemeConfig::ActiveConfig()->ThemeID, "Theme2");
+
+  Data::UserData record = Data::UserDataManager::Instance().GetData();
+  record.FTUEState = 1;
+  Data::UserDataManager::Instance().SetData(record, true, true);
+  EXPECT_EQ(InitialThemeAfter("vexmoor://Theme3"), "theme2");
+}
+
+}  // namespace
+}  // namespace Testing
