@@ -1,3 +1,4 @@
+#include "components/application/startup_state.h"
 #include "components/scenes/themed_scene_loader.h"
 #include "data/user_data_manager.h"
 #include "engine/ui/slider.h"
@@ -8,6 +9,7 @@
 namespace Testing {
 namespace {
 
+using Components::StartupState;
 using Components::Scenes::ThemedSceneLoader;
 using Quillbay::Utils::Loading::AssetBundleLoader;
 using Quillbay::Utils::Sound::AudioManager;
@@ -40,6 +42,16 @@ TEST_F(ApplicationStartupTest, AReturningPlayerGetsTheMenuAtTheStoredVolumes) {
   EXPECT_EQ(State().Scene, "MainMenu");
   EXPECT_EQ(AudioManager::Instance().MusicVolume(), 0.25f);
   EXPECT_EQ(Logged.Count("Build Version: "), 1);
+}
+
+TEST_F(ApplicationStartupTest, ASceneOpenedDirectlyComesBackAfterStartUp) {
+  Launch({.Save = R"({"FTUEState": 1, "SessionCount": 3})"});
+  Data::ThemeConfig::SetActiveConfig(Engine::LoadAsset<Data::ThemeConfig>("theme2"));
+  Engine::Scenes::Load("GameScene");
+  WaitFor("the redirect", [] { return StartupState::Instance().FirstSceneOverride.has_value(); });
+  EXPECT_EQ(StartupState::Instance().FirstSceneOverride, "GameScene_Theme2");
+  WaitForScene("Startup");
+  WaitForScene("GameScene");
 }
 
 TEST_F(ApplicationStartupTest, ALoadSwapsTheBundlesBehindTheOverlay) {
