@@ -10,7 +10,7 @@
 namespace Testing {
 
 void PlayTest::StartRun(GameSetup setup, const std::string& theme) {
-  if (!setup.Save) setup.Save = R"({"FTUEState":1,"Coins":5000})";
+  if (!setup.Save) setup.Save = R"({"FTUEState":1,"Coins":5000,"MusicVolume":1,"SoundFXVolume":1})";
   Launch(std::move(setup));
   Components::StartupState::Instance().FirstSceneOverride =
       Components::ApplicationSceneNames::GetGameSceneAlias(theme);

@@ -1,5 +1,6 @@
 #include "game/tile_bar/tile_bar_background.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/tile_bar/tile_bar_component.h"
 #include "game/tile_bar/tile_bar_slot.h"
@@ -46,6 +47,12 @@ void TileBarBackground::UpdateSlotWarnings(unsigned slotsLeft, unsigned slotsAct
   for (std::size_t i = 0; i < _tileSlots.size(); ++i) {
     const bool isLate = i < slotsActive && i + matchLength + 1 >= slotsActive;
     _tileSlots[i]->ToggleWarning(isLate && slotsLeft <= matchLength);
+  }
+}
+
+void TileBarBackground::UpdateExpandButton(bool isExpandAllowed) {
+  if (const auto button = _expandButton->FindBelow<Engine::Button>()) {
+    button->SetInteractable(isExpandAllowed);
   }
 }
 

@@ -20,6 +20,7 @@ class TileBarBackground : public Component {
   void AdjustSize(const TileBarComponent& bar, Seconds duration);
   // The last slots blink once no more than one run fits in.
   void UpdateSlotWarnings(unsigned slotsLeft, unsigned slotsActive);
+  void UpdateExpandButton(bool isExpandAllowed);
 
   void Describe(Fields& fields) override { VX_FIELDS(fields, _expandButton, _margin); }
 
