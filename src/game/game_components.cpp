@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "game/board/board_component.h"
+#include "game/boosters/booster_button.h"
 #include "game/difficulty/difficulty_manager.h"
 #include "game/popups/game_popup_manager.h"
 #include "game/scoring/scoring_manager.h"
@@ -20,6 +21,12 @@ void GameComponents::OnCreate() {
   FPSLogger = Engine::Scenes::Find<Components::AFPSLogger>();
   if (_debugConfig) ApplyDebugConfig(*_debugConfig);
   DisableGameplayComponents(PlayHold::BoardChange);
+}
+
+std::vector<Ref<BoosterButton>> GameComponents::BoosterButtons() const {
+  auto buttons = Transforms.BoosterBar->FindAllBelow<BoosterButton>();
+  buttons.push_back(TileBar->GetNode().FindBelow<BoosterButton>());
+  return buttons;
 }
 
 void GameComponents::DisableGameplayComponents(PlayHold hold) {

@@ -5,6 +5,7 @@
 #include "components/fly_ins/resource_animation_controllers.h"
 #include "components/popups/popup.h"
 #include "game/debug_config.h"
+#include "game/undo/undo_manager.h"
 
 namespace Components {
 class AFPSLogger;
@@ -18,6 +19,7 @@ namespace Game {
 
 class BoardComponent;
 class BoardPoolsComponent;
+class BoosterButton;
 class DifficultyManager;
 class GamePopupManager;
 class ScoringManager;
@@ -53,12 +55,16 @@ class GameComponents final : public Component, public Popups::IGameComponents {
   Ref<TileBarComponent> TileBar;
   Ref<Game::DifficultyManager> DifficultyManager;
   Ref<Game::ScoringManager> ScoringManager;
+  Game::UndoManager UndoManager;
   Ref<GamePopupManager> PopupManager;
   Ref<Components::AFPSLogger> FPSLogger;
   Ref<Components::GenericButton> SettingsButton;
   Ref<Components::GenericButton> CoinCounterButton;
   TransformTargets Transforms;
   Components::ResourceAnimationControllers ResourceAnimationControllers;
+
+  // Those of the booster panel, then the one in the bar.
+  [[nodiscard]] std::vector<Ref<BoosterButton>> BoosterButtons() const;
 
   // Play resumes when the last hold is released, in whatever order. Holds are not counted.
   void DisableGameplayComponents(PlayHold hold);

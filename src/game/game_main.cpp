@@ -9,6 +9,8 @@
 #include "data/theme_config.h"
 #include "engine/scene/camera.h"
 #include "game/board/board_component.h"
+#include "game/boosters/booster_action_manager.h"
+#include "game/boosters/booster_button.h"
 #include "game/difficulty/difficulty_manager.h"
 #include "game/game_components.h"
 #include "game/play_sound.h"
@@ -39,6 +41,7 @@ void GameMain::OnCreate() {
 
 void GameMain::Start() {
   AddListeners();
+  AddBoosterListeners();
   AlignComponents();
   EnterScene();
   Services::Analytics::FrameQualityCaptureManager::Instance().StartCapture("GamePlay");
@@ -64,6 +67,31 @@ void GameMain::AddListeners() {
   Components->PopupManager->OnQuitGame.Add(this, &GameMain::QuitGame);
 }
 
+void GameMain::AddBoosterListeners() {
+  for (const auto& button : Components->BoosterButtons()) {
+    button->UpdateState();
+    button->OnBoosterClick.Add(this, [this, button] { OnBoosterClicked(*button); });
+  }
+  Components->Board->OnSettled.Add(this, &GameMain::UpdateBoosterButtons);
+  Components->TileBar->OnElementsChanged.Add(
+      this, [this](unsigned, unsigned) { UpdateBoosterButtons(); });
+
+  BoosterActionManager::BoosterPurchaseWithCoins().Add(this, [this](BoosterType boosterType,
+                                                                    std::uint32_t coinCost) {
+    using Direction = Components::CoinsAnimationController::AnimationDirection;
+    const auto coins = Components->ResourceAnimationControllers.Coins;
+    coins->AnimateCoins(coinCost, coins->GetBoosterPosition(boosterType), Direction::COIN_SPEND);
+  });
+}
+
+void GameMain::OnBoosterClicked(const BoosterButton& button) {
+  if (!Components->Board->InputEnabled()) return;
+  BoosterActionManager::RequestBoosterAction(button.BoosterType, button.CoinCost, true,
+                                             *Components);
+}
+
+void GameMain::UpdateBoosterButtons() { BoosterActionManager::UpdateBoosterButtons(*Components); }
+
 Task<> GameMain::EnterScene() {
   Engine::Signal entered;
   _animator->PlayUIAnimation("GameSceneEntry", entered);
@@ -88,6 +116,7 @@ Task<> GameMain::StartBoard(Seconds delay, bool animateInTileBar,
   co_await EndOfFrame();
   if (isStale()) co_return;
   board.Reset();
+  Components->UndoManager.Clear();
   if (boardIndex == 0) {
     bar.Reset();
     bar.SetActiveSlotCount(inputs.MaxTileBarSlots, false);
@@ -105,14 +134,19 @@ Task<> GameMain::StartBoard(Seconds delay, bool animateInTileBar,
   if (animateInTileBar) bar.AnimateIn();
 }
 
-void GameMain::OnBoardReady() { Components->EnableGameplayComponents(PlayHold::BoardChange); }
+void GameMain::OnBoardReady() {
+  Components->EnableGameplayComponents(PlayHold::BoardChange);
+  UpdateBoosterButtons();
+}
 
-void GameMain::OnTileSelected(TileLayer& layer, Tile& tile, [[maybe_unused]] bool recordUndo) {
+void GameMain::OnTileSelected(TileLayer& layer, Tile& tile, bool recordUndo) {
   if (Components->TileBar->IsTileBarFull(false)) return;
+  if (recordUndo) Components->UndoManager.RecordTileRemovedUndo(layer, tile);
   layer.RemoveTile(tile, false, true);
   Components->TileBar->AddElement(tile);
   Components->Board->UpdateLayerStates();
   PlaySound(AudioClipIDs::FX_TILE_CLICK);
+  UpdateBoosterButtons();
 }
 
 void GameMain::OnMatchMade(ScoringManager& scoringManager, const TileBarMatchData& matchData) {
@@ -124,7 +158,9 @@ void GameMain::OnMatchedElementRemoved() {
   const int tilesLeft = Components->Board->GetTotalTileCount() +
                         Components->Board->GetReturningTileCount() +
                         Components->TileBar->GetElementCount();
-  if (tilesLeft == 0) OnBoardCleared();
+  if (tilesLeft == 0) return OnBoardCleared();
+  Components->UndoManager.ValidateStack(*Components);
+  UpdateBoosterButtons();
 }
 
 void GameMain::OnBoardCleared() {
@@ -155,6 +191,7 @@ Task<> GameMain::QuitGame() {
   if (Components->IsRunEnding()) co_return;
   Components->DisableGameplayComponents(PlayHold::RunEnding);
   co_await EndOfFrame();
+  UpdateBoosterButtons();
   Components::GenericButton::DisableAll();
   co_await AnimateOut();
 }

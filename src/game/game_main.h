@@ -8,6 +8,7 @@ class GameTimelineAnimator;
 
 namespace Game {
 
+class BoosterButton;
 class GameComponents;
 class ScoringManager;
 class Tile;
@@ -42,6 +43,9 @@ class GameMain : public Component {
 
  private:
   void AddListeners();
+  void AddBoosterListeners();
+  void OnBoosterClicked(const BoosterButton& button);
+  void UpdateBoosterButtons();
   Task<> EnterScene();
   void OnMatchedElementRemoved();
   void OnBoardCleared();

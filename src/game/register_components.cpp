@@ -3,6 +3,8 @@
 #include "engine/scene/component_registry.h"
 #include "game/board/board_component.h"
 #include "game/board/tile_layer.h"
+#include "game/boosters/booster_button.h"
+#include "game/boosters/booster_views.h"
 #include "game/difficulty/difficulty_manager.h"
 #include "game/game_components.h"
 #include "game/game_main.h"
@@ -27,6 +29,10 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Add<BoardComponent>("BoardComponent");
   registry.Add<TileLayer>("TileLayer");
   registry.Add<TileRecallLayer>("TileRecallLayer");
+  registry.Add<BoosterButton>("BoosterButton");
+  registry.Add<BoosterInventoryView>("BoosterInventoryView");
+  registry.Add<BoosterPriceView>("BoosterPriceView");
+  registry.Add<ExpandPriceView>("ExpandPriceView");
   registry.Add<DifficultyManager>("DifficultyManager");
   registry.Add<GameComponents>("GameComponents");
   registry.Add<GameMain>("GameMain");
