@@ -29,11 +29,11 @@ TEST_F(ScreenFittingTest, CameraAndSafeAreaFollowTheScreen) {
 TEST_F(ScreenFittingTest, TheRenderScaleFollowsTheFrameRateButRemembersTheBottom) {
   MakeNode().Add<Components::FPSOptimizer>();
   const float& scale = Engine::Screen::Instance().RenderScale;
-  Step(300, 16ms);
+  Step(300);
   EXPECT_FLOAT_EQ(scale, 1);
   Step(200, 33ms);
   EXPECT_FLOAT_EQ(scale, 0.65f);
-  Step(400, 16ms);
+  Step(400);
   EXPECT_FLOAT_EQ(scale, 0.85f);
 }
 

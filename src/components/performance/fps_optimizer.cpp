@@ -18,15 +18,14 @@ void FPSOptimizer::Start() {
 }
 
 void FPSOptimizer::Update() {
-  if (Time::Now() <= _captureData.StartTime + s_sampleTime) {
-    ++_captureData.FrameCount;
-  } else {
-    CloseWindow();
-  }
+  ++_captureData.FrameCount;
+  const Seconds elapsed = Time::Now() - _captureData.StartTime;
+  if (elapsed > s_sampleTime) CloseWindow(elapsed);
 }
 
-void FPSOptimizer::CloseWindow() {
-  _totalFrames += static_cast<float>(_captureData.FrameCount) / s_sampleTime.count();
+void FPSOptimizer::CloseWindow(Seconds elapsed) {
+  // Over the nominal window, a steady 60 would read as 50 or 60 by the luck of rounding.
+  _totalFrames += static_cast<float>(_captureData.FrameCount) / elapsed.count();
   ++_samplesCaptured;
   _captureData = {.StartTime = Time::Now()};
   if (s_sampleTime * _samplesCaptured < Config.UpdateInterval) return;

@@ -41,7 +41,7 @@ class FPSOptimizer : public Component {
 
   static constexpr Seconds s_sampleTime = 0.1s;
 
-  void CloseWindow();
+  void CloseWindow(Seconds elapsed);
   void SetRenderScale(float scale);
 
   float _totalFrames = 0;

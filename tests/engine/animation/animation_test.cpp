@@ -10,7 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 
-using AnimationTest = Testing::RuntimeTest;
+using EngineAnimationTest = Testing::RuntimeTest;
 
 TEST(EaseTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
   for (const Ease ease : DescribeEnum(Ease{}).Members) {
@@ -35,7 +35,7 @@ TEST(SplineTest, RunsThroughItsInnerPointsAtConstantSpeed) {
   EXPECT_NEAR(stride(0.1f), stride(0.7f), 0.002);
 }
 
-TEST_F(AnimationTest, ATweenStartsFromWhereItFindsItsNodeAndEndsExactly) {
+TEST_F(EngineAnimationTest, ATweenStartsFromWhereItFindsItsNodeAndEndsExactly) {
   Node& node = MakeNode();
   node.SetActive(false);
   std::vector<float> completedAt;
@@ -50,7 +50,7 @@ TEST_F(AnimationTest, ATweenStartsFromWhereItFindsItsNodeAndEndsExactly) {
   EXPECT_THAT(completedAt, ElementsAre(0.7f));
 }
 
-TEST_F(AnimationTest, ACancelledTweenNeverCompletesAndThereAndBackEndsAtTheStart) {
+TEST_F(EngineAnimationTest, ACancelledTweenNeverCompletesAndThereAndBackEndsAtTheStart) {
   Node &cancelled = MakeNode(), &swinging = MakeNode();
   int completions = 0;
   Tween::Rotate(cancelled, 90, 0s)
@@ -64,7 +64,7 @@ TEST_F(AnimationTest, ACancelledTweenNeverCompletesAndThereAndBackEndsAtTheStart
   EXPECT_EQ(completions, 1);
 }
 
-TEST_F(AnimationTest, AClipPosesNodesAndRaisesEveryEventEvenInOneLongFrame) {
+TEST_F(EngineAnimationTest, AClipPosesNodesAndRaisesEveryEventEvenInOneLongFrame) {
   Node& node = MakeNode();
   Node& body = node.AddChild("Body");
   auto& animator = node.Add<Engine::Animator>();
@@ -91,7 +91,7 @@ TEST_F(AnimationTest, AClipPosesNodesAndRaisesEveryEventEvenInOneLongFrame) {
   EXPECT_TRUE(body.IsActive());
 }
 
-TEST_F(AnimationTest, SkeletonTracksCompleteOnceOrOnEveryTurn) {
+TEST_F(EngineAnimationTest, SkeletonTracksCompleteOnceOrOnEveryTurn) {
   const auto skeleton =
       Testing::BuildTree(
           R"({"components": [{"type": "Skeleton", "fields": {"Animation": "idle", "Data": {
