@@ -16,10 +16,11 @@ void MainMenuPopupManager::OnCreate() {
 }
 
 SettingsPopup& MainMenuPopupManager::ShowSettingsPopup() {
-  SettingsPopup& popup = *GetCachedPopup<SettingsPopup>();
+  SettingsPopup& popup = ShowPopup<SettingsPopup>();
   popup.Initialize(false);
-  AddPopup(popup);
   return popup;
 }
+
+ErrorPopup& MainMenuPopupManager::ShowErrorPopup() { return ShowPopup<ErrorPopup>(); }
 
 }  // namespace Popups

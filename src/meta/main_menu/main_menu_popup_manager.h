@@ -4,12 +4,14 @@
 
 namespace Popups {
 
+class ErrorPopup;
 class SettingsPopup;
 
 // The popups of the screens outside the game scene.
 class MainMenuPopupManager : public PopupManager {
  public:
   SettingsPopup& ShowSettingsPopup();
+  ErrorPopup& ShowErrorPopup();
 
   void Describe(Fields& fields) override;
 
@@ -17,6 +19,11 @@ class MainMenuPopupManager : public PopupManager {
   void OnCreate() override;
 
  private:
+  template <class T>
+  T& ShowPopup() {
+    return static_cast<T&>(AddPopup(*GetCachedPopup<T>()));
+  }
+
   Prefab _settingsPopupPrefab, _errorPopupPrefab;
 };
 
