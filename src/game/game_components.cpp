@@ -12,6 +12,7 @@
 #include "game/scoring/scoring_manager.h"
 #include "game/tile_bar/tile_bar_component.h"
 #include "game/tiles/board_pools_component.h"
+#include "meta/leaderboard/hud_leaderboard.h"
 #include "utils/device_util.h"
 #include "utils/loading/asset_bundle_loader.h"
 
@@ -54,6 +55,8 @@ void GameComponents::ApplyHolds() {
 
 void GameComponents::ApplyAreaCustomizations(const Data::ThemeConfig& themeConfig) {
   DifficultyManager->SetDifficultyAdjustments(themeConfig.DifficultyAdjustments->Adjustments);
+  if (themeConfig.LeaderboardGifts)
+    HUDLeaderboard->GiftDataSet = themeConfig.LeaderboardGifts->Gifts;
   AddBackground(themeConfig);
   BoardPools->ConfigurePools({
       .ShadowsEnabled = !Services::WebPlatform::Utils::DeviceUtil::IsLowEndDevice(),
@@ -84,8 +87,8 @@ void GameComponents::ApplyDebugConfig(const DebugConfig& debugConfig) {
 
 void GameComponents::Describe(Fields& fields) {
   VX_FIELDS(fields, _debugConfig, UICanvas, Board, BoardPools, TileBar, DifficultyManager,
-            ScoringManager, PopupManager, SettingsButton, CoinCounterButton, Transforms,
-            ResourceAnimationControllers);
+            ScoringManager, HUDLeaderboard, PopupManager, SettingsButton, CoinCounterButton,
+            Transforms, ResourceAnimationControllers);
 }
 
 }  // namespace Game

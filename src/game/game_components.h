@@ -15,6 +15,10 @@ namespace Data {
 struct ThemeConfig;
 }
 
+namespace Meta {
+class HUDLeaderboard;
+}
+
 namespace Game {
 
 class BoardComponent;
@@ -56,6 +60,7 @@ class GameComponents final : public Component, public Popups::IGameComponents {
   Ref<Game::DifficultyManager> DifficultyManager;
   Ref<Game::ScoringManager> ScoringManager;
   Game::UndoManager UndoManager;
+  Ref<Meta::HUDLeaderboard> HUDLeaderboard;
   Ref<GamePopupManager> PopupManager;
   Ref<Components::AFPSLogger> FPSLogger;
   Ref<Components::GenericButton> SettingsButton;

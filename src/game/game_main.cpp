@@ -17,6 +17,10 @@
 #include "game/popups/game_popup_manager.h"
 #include "game/scoring/scoring_manager.h"
 #include "game/tile_bar/tile_bar_component.h"
+#include "meta/cheats/cheats_manager.h"
+#include "meta/leaderboard/hud_leaderboard.h"
+#include "meta/leaderboard/leaderboard_your_marker.h"
+#include "meta/shop/shop_popup.h"
 #include "utils/time/fps_stability.h"
 #include "utils/time/time_scale.h"
 
@@ -42,6 +46,7 @@ void GameMain::OnCreate() {
 void GameMain::Start() {
   AddListeners();
   AddBoosterListeners();
+  AddCheatListeners();
   AlignComponents();
   EnterScene();
   Services::Analytics::FrameQualityCaptureManager::Instance().StartCapture("GamePlay");
@@ -64,6 +69,8 @@ void GameMain::AddListeners() {
   Components->SettingsButton->OnReleased.Add(this, [this] {
     if (Components->Board->InputEnabled()) Components->PopupManager->ShowSettingsPopup();
   });
+  Components->CoinCounterButton->OnReleased.Add(this, &GameMain::OnCoinCounterClicked);
+  Components->HUDLeaderboard->OnOpponentPassed.Add(this, &GameMain::OnOpponentPassed);
   Components->PopupManager->OnQuitGame.Add(this, &GameMain::QuitGame);
 }
 
@@ -82,6 +89,33 @@ void GameMain::AddBoosterListeners() {
     const auto coins = Components->ResourceAnimationControllers.Coins;
     coins->AnimateCoins(coinCost, coins->GetBoosterPosition(boosterType), Direction::COIN_SPEND);
   });
+  BoosterActionManager::OnBoosterRequestFail().Add(
+      this, [this](BoosterRequestFailReason reason, BoosterType) {
+        if (reason == BoosterRequestFailReason::NO_RESOURCES)
+          Components->PopupManager->ShowShopPopup();
+      });
+}
+
+void GameMain::AddCheatListeners() {
+  auto& cheats = Meta::CheatsManager::Instance();
+  cheats.OnCheatEvent.Add(this, [this](Meta::CheatEventID eventID) {
+    if (eventID == Meta::CheatEventID::SkipBoard && !_isStartingBoard) ShowNextBoard();
+  });
+  cheats.OnScoreCheat.Add(this, [this](int points) {
+    Components->ScoringManager->ScoreCounter->CheatScoreOverride(points);
+  });
+}
+
+void GameMain::OnCoinCounterClicked() {
+  // The header gets its buttons back as they were when the shop closes.
+  if (Components->PopupManager->ShowShopPopup())
+    Components->CoinCounterButton->SetInteractable(false);
+}
+
+void GameMain::OnOpponentPassed(std::uint32_t rankPassed) {
+  if (!Components->ScoringManager->ScoreCounter->IsEligiableForStarReward()) return;
+  Components->ResourceAnimationControllers.Stars->AnimateStars(
+      rankPassed, Components->HUDLeaderboard->PlayerMarker->GetNode().WorldPosition());
 }
 
 void GameMain::OnBoosterClicked(const BoosterButton& button) {
@@ -112,6 +146,7 @@ Task<> GameMain::StartBoard(Seconds delay, bool animateInTileBar,
     return Components->IsRunEnding() || Components->DifficultyManager->BoardIndex() != boardIndex;
   };
 
+  _isStartingBoard = true;
   Components->DisableGameplayComponents(PlayHold::BoardChange);
   co_await EndOfFrame();
   if (isStale()) co_return;
@@ -132,6 +167,7 @@ Task<> GameMain::StartBoard(Seconds delay, bool animateInTileBar,
   PlaySound(AudioClipIDs::FX_BOARD_START);
   board.AnimateIn();
   if (animateInTileBar) bar.AnimateIn();
+  _isStartingBoard = false;
 }
 
 void GameMain::OnBoardReady() {
@@ -200,6 +236,7 @@ Task<> GameMain::AnimateOut() {
   // A shuffle or recall and the exit would stop each other's tweens.
   co_await Until([this] { return Components->Board->IsSettled(); });
   Components->TileBar->AnimateOut();
+  Components->HUDLeaderboard->AnimateOut();
   Components->Board->AnimateOut(Guard(this, [this] { SwitchToGameOver(); }));
   co_await Delay(s_exitClipDelay);
   _animator->PlayUIAnimation("GameSceneExit");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/prelude.h"
 
 namespace Components {
@@ -44,6 +46,9 @@ class GameMain : public Component {
  private:
   void AddListeners();
   void AddBoosterListeners();
+  void AddCheatListeners();
+  void OnCoinCounterClicked();
+  void OnOpponentPassed(std::uint32_t rankPassed);
   void OnBoosterClicked(const BoosterButton& button);
   void UpdateBoosterButtons();
   Task<> EnterScene();
@@ -53,6 +58,8 @@ class GameMain : public Component {
   void SwitchToGameOver();
 
   Ref<Components::GameTimelineAnimator> _animator;
+  // From the request for a board until its tiles are dealt.
+  bool _isStartingBoard = true;
 };
 
 }  // namespace Game

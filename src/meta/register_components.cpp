@@ -10,10 +10,19 @@
 #include "meta/theme_selector/select_view_component.h"
 #include "meta/theme_selector/theme_selector_component.h"
 #include "meta/theme_selector/theme_title_group.h"
+#include "meta/cheats/cheat_input.h"
+#include "meta/cheats/cheats_panel.h"
+#include "meta/leaderboard/hud_leaderboard.h"
 #include "meta/leaderboard/leaderboard_gift_marker.h"
 #include "meta/leaderboard/leaderboard_opponent_marker.h"
 #include "meta/leaderboard/leaderboard_your_marker.h"
 #include "meta/settings/settings_popup.h"
+#include "meta/shop/delayed_purchase_checker.h"
+#include "meta/shop/purchase_view.h"
+#include "meta/shop/shop_offer_image_view.h"
+#include "meta/shop/shop_offer_view.h"
+#include "meta/shop/shop_popup.h"
+#include "meta/shop/shop_timeline_animator.h"
 
 namespace Meta {
 
@@ -42,6 +51,15 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Add<LeaderboardPlayerMarker>("LeaderboardPlayerMarker");
   registry.Add<LeaderboardYourMarker>("LeaderboardYourMarker");
   registry.Add<Popups::SettingsPopup>("SettingsPopup");
+  registry.Add<CheatInput>("CheatInput");
+  registry.Add<CheatsPanel>("CheatsPanel");
+  registry.Add<HUDLeaderboard>("HUDLeaderboard");
+  registry.Add<DelayedPurchaseChecker>("DelayedPurchaseChecker");
+  registry.Add<PurchaseView>("PurchaseView");
+  registry.Add<ShopOfferImageView>("ShopOfferImageView");
+  registry.Add<ShopOfferView>("ShopOfferView");
+  registry.Add<Popups::ShopPopup>("ShopPopup");
+  registry.Add<ShopTimelineAnimator>("ShopTimelineAnimator");
 }
 
 }  // namespace Meta

@@ -4,6 +4,7 @@
 #include "components/ui/reparenting_controller.h"
 #include "game/game_components.h"
 #include "meta/settings/settings_popup.h"
+#include "meta/shop/shop_popup.h"
 
 namespace Game {
 
@@ -16,6 +17,11 @@ Ref<Popups::SettingsPopup> GamePopupManager::ShowSettingsPopup() {
   const auto popup = ShowPopup<Popups::SettingsPopup>();
   if (popup) popup->OnEndGameClicked.Add(this, [this] { OnQuitGame.Raise(); });
   return popup;
+}
+
+Ref<Popups::ShopPopup> GamePopupManager::ShowShopPopup() {
+  GetOrCreatePopup<Popups::ShopPopup>(_shopPopupPrefab).LoadShop();
+  return ShowPopup<Popups::ShopPopup>();
 }
 
 Ref<Popups::ErrorPopup> GamePopupManager::ShowErrorPopup() {
@@ -53,7 +59,7 @@ void GamePopupManager::ReturnScorePanelToOriginalParent() {
 
 void GamePopupManager::Describe(Fields& fields) {
   PopupManager::Describe(fields);
-  VX_FIELDS(fields, _components, _settingsPopupPrefab, _errorPopupPrefab);
+  VX_FIELDS(fields, _components, _settingsPopupPrefab, _shopPopupPrefab, _errorPopupPrefab);
 }
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 namespace Popups {
 class ErrorPopup;
 class SettingsPopup;
+class ShopPopup;
 }  // namespace Popups
 
 namespace Game {
@@ -19,6 +20,7 @@ class GamePopupManager : public Popups::PopupManager {
   Event<> OnQuitGame;
 
   Ref<Popups::SettingsPopup> ShowSettingsPopup();
+  Ref<Popups::ShopPopup> ShowShopPopup();
   Ref<Popups::ErrorPopup> ShowErrorPopup();
 
   // Of the cached popup. It gives null, too, when that is open already, so that a caller never
@@ -42,6 +44,7 @@ class GamePopupManager : public Popups::PopupManager {
 
   Ref<GameComponents> _components;
   Prefab _settingsPopupPrefab;
+  Prefab _shopPopupPrefab;
   Prefab _errorPopupPrefab;
 };
 

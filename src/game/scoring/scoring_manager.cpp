@@ -4,6 +4,7 @@
 
 #include "components/fly_ins/score_animation_controller.h"
 #include "data/theme_progress_manager.h"
+#include "meta/leaderboard/hud_leaderboard.h"
 #include "utils/audio_manager.h"
 
 namespace Game {
@@ -12,7 +13,7 @@ void ScoringManager::OnMatchMade(Vec2 matchPosition) {
   const int multiplier = BonusCounter->GetMultiplier();
   const auto addPoints = Guard(this, [this, multiplier] {
     ScoreCounter->OnMatchMade(multiplier);
-    OnScoreChanged.Raise(GetScore());
+    _hudLeaderboard->ScrollToPlayerScore(GetScore());
   });
   _scoringAnimator->OnMatchMade(matchPosition, static_cast<std::uint32_t>(multiplier), addPoints);
   BonusCounter->OnMatchMade();
@@ -23,7 +24,8 @@ void ScoringManager::OnMatchMade(Vec2 matchPosition) {
 void ScoringManager::Reset() {
   ScoreCounter->Reset();
   BonusCounter->Reset();
-  OnScoreChanged.Raise(GetScore());
+  _hudLeaderboard->Reset();
+  _hudLeaderboard->Initialize();
 }
 
 void ScoringManager::SaveScore() const {
@@ -31,7 +33,8 @@ void ScoringManager::SaveScore() const {
 }
 
 void ScoringManager::Describe(Fields& fields) {
-  VX_FIELDS(fields, ScoreCounter, BonusCounter, _scoringAnimator, _matchSoundId, _maxMatchSoundId);
+  VX_FIELDS(fields, ScoreCounter, BonusCounter, _scoringAnimator, _hudLeaderboard, _matchSoundId,
+            _maxMatchSoundId);
 }
 
 }  // namespace Game

@@ -10,6 +10,10 @@ namespace Components {
 class ScoreAnimationController;
 }
 
+namespace Meta {
+class HUDLeaderboard;
+}
+
 namespace Game {
 
 // Turns matches into points. They count once their sprites have reached the score.
@@ -17,9 +21,6 @@ class ScoringManager : public Component {
  public:
   Ref<Game::ScoreCounter> ScoreCounter;
   Ref<Game::BonusCounter> BonusCounter;
-  // With the new score.
-  Event<std::uint32_t> OnScoreChanged;
-
   void OnMatchMade(Vec2 matchPosition);
   void OnBoardReady() { BonusCounter->Resume(); }
   void OnBoardInterrupted() { BonusCounter->Pause(); }
@@ -33,6 +34,7 @@ class ScoringManager : public Component {
 
  private:
   Ref<Components::ScoreAnimationController> _scoringAnimator;
+  Ref<Meta::HUDLeaderboard> _hudLeaderboard;
   std::string _matchSoundId = "FX_TILE_MATCH_";
   int _maxMatchSoundId = 5;
 };

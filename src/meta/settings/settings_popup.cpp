@@ -5,6 +5,7 @@
 #include "engine/app.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "meta/cheats/cheats_panel.h"
 #include "platform/platform_main.h"
 #include "utils/audio_manager.h"
 
@@ -45,6 +46,7 @@ void SettingsPopup::Initialize(bool isInGame) {
   _versionField->Text = "V" + Engine::App::Version();
   _userIdField->Text = Platform::PlatformMain::PlayerInfo().GetPlayerID();
   _endMatchButton->GetNode().SetActive(isInGame);
+  GetNode().Get<Meta::CheatsPanel>()->Initialize();
 }
 
 void SettingsPopup::OnContinue() {
@@ -59,6 +61,7 @@ void SettingsPopup::OnEndGame() {
 
 void SettingsPopup::ClosePopup() {
   SaveVolumeChanges();
+  GetNode().Get<Meta::CheatsPanel>()->OnClosePopup();
   IGamePopup::ClosePopup();
 }
 
