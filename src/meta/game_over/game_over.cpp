@@ -58,6 +58,9 @@ void GameOver::Start() {
 void GameOver::AddListeners() {
   _homeButton->OnReleased.Add(this, &GameOver::OnHomeButton);
   _playAgainButton->OnReleased.Add(this, &GameOver::OnPlayAgainButton);
+  _coinCounterButton->OnReleased.Add(this, [this] {
+    _popupManager->ShowShopFromCounter(*_coinCounterButton, _resourceAnimationControllers);
+  });
   _settingsButton->OnReleased.Add(this, &GameOver::OnSettingsButton);
   _leaderboard->AnimationStarted.Add(this, &GameOver::AnimateScore);
   _leaderboard->AnimationComplete.Add(this, &GameOver::OnLeaderboardAnimationComplete);
