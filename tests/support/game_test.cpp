@@ -34,6 +34,7 @@ void GameTest::Start() {
   Engine::RuntimeOptions options =
       Vexmoor::MakeRuntimeOptions({Folder.Path(), settingsFile, _setup.Size, _setup.Seed});
   options.Device.Language = _setup.Language;
+  options.Device.Platform = _setup.Platform;
   options.OpenUrl = [this](const std::string& url) { OpenedUrls.push_back(url); };
   options.LogSink = [capture = Logged.Sink()](Log::Level level, std::string_view text) {
     capture(level, text);

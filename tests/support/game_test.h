@@ -20,6 +20,7 @@ struct GameSetup {
   Vec2 Size{540, 960};
   std::uint64_t Seed = 1;
   Engine::SystemLanguage Language = Engine::SystemLanguage::English;
+  Engine::RuntimePlatform Platform = Engine::RuntimePlatform::Linux;
 };
 
 // The whole game, played as a player would. An exception in the log fails the test. The fixture is

@@ -28,9 +28,9 @@ void ThemeSelectorComponent::Start() {
   _nextButton->OnReleased.Add(this, &ThemeSelectorComponent::ShowNextTheme);
   GenericButton::DisableAll(GetNode());
 
-  const Data::UserData& record = Data::UserDataManager::Instance().GetData();
-  _themeConfigs = Config->GetSortedThemeConfigs(record.InitalThemeID);
-  _selectedIndex = GetStartIndex(_themeConfigs, ThemeConfig::ActiveConfig().get(), record.Stars);
+  const std::uint32_t stars = Data::UserDataManager::Instance().GetData().Stars;
+  _themeConfigs = Config->GetSortedThemeConfigs(Components::Scenes::GetPlayableInitialThemeID());
+  _selectedIndex = GetStartIndex(_themeConfigs, ThemeConfig::ActiveConfig().get(), stars);
   LoadAndActivateThemeView(_themeConfigs.at(_selectedIndex));
   _animator->PlayUIAnimation("MainMenuEntry");
 }
