@@ -28,7 +28,7 @@ AnalyticsEventQueue AnalyticsEventQueue::FromStorage() {
   // One broken text would spoil every batch, and the collector would never accept another event.
   if (const auto dropped = std::erase_if(queue._stored._queuedEventJSONs, IsDamaged)) {
     Engine::Log::Warning("Dropped {} damaged analytics events.", dropped);
-    queue._storage.SaveData(queue._stored);
+    queue.WriteToStorage();
   }
   return queue;
 }
@@ -36,13 +36,13 @@ AnalyticsEventQueue AnalyticsEventQueue::FromStorage() {
 void AnalyticsEventQueue::AddEvent(const AnalyticsEvent& event) {
   const std::string& text = _stored._queuedEventJSONs.emplace_back(event.GetEventJSON());
   Engine::Log::Info("Analytics Event Queued: {}", text);
-  _storage.SaveData(_stored);
+  WriteToStorage();
 }
 
 void AnalyticsEventQueue::Acknowledge(std::size_t count) {
   auto& texts = _stored._queuedEventJSONs;
   texts.erase(texts.begin(), texts.begin() + std::min(count, texts.size()));
-  _storage.SaveData(_stored);
+  WriteToStorage();
 }
 
 }  // namespace Services::Analytics

@@ -34,6 +34,7 @@ class AnalyticsEventQueue {
   };
 
   AnalyticsEventQueue();
+  void WriteToStorage() { _storage.SaveData(_stored); }
 
   Quillbay::Utils::Storage::LocalStorage _storage;
   Stored _stored;

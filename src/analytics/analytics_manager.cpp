@@ -17,7 +17,8 @@ AnalyticsManager::AnalyticsManager() : _sessionId(Random::NewGuid()) {}
 AnalyticsManager& AnalyticsManager::Instance() { return Engine::Service<AnalyticsManager>(); }
 
 void AnalyticsManager::Initialize(AnalyticsConfig config) {
-  if (_initialized) return;
+  if (_serviceState != ServiceState::UNINITIALIZED) return;
+  _serviceState = ServiceState::INITIALIZING;
   _config = std::move(config);
   FetchSchema();
   AddFrameQualityEventListener();
@@ -25,11 +26,11 @@ void AnalyticsManager::Initialize(AnalyticsConfig config) {
     _eventQueue = AnalyticsEventQueue::FromStorage();
     WaitForQueuedEvents();
   }
-  _initialized = true;
+  _serviceState = ServiceState::INITIALIZED;
 }
 
 Task<> AnalyticsManager::WaitUntilInitialized() {
-  co_await Until([this] { return _initialized; });
+  co_await Until([this] { return _serviceState == ServiceState::INITIALIZED; });
 }
 
 Task<> AnalyticsManager::Report(std::unique_ptr<AnalyticsEvent> event) {

@@ -16,6 +16,8 @@ class AnalyticsEvent;
 // Completes events, checks them against the tracking plan, and uploads those that pass in batches.
 class AnalyticsManager : public Engine::Object {
  public:
+  enum class ServiceState { UNINITIALIZED, INITIALIZING, INITIALIZED };
+
   AnalyticsManager();
 
   [[nodiscard]] static AnalyticsManager& Instance();
@@ -28,6 +30,8 @@ class AnalyticsManager : public Engine::Object {
   Engine::Task<> Report(std::unique_ptr<AnalyticsEvent> event);
   // Takes a prepared event without validating it.
   void QueueEvent(const AnalyticsEvent& event);
+  // One upload. True when the collector took it.
+  Engine::Task<bool> SendEventsJSON(std::string eventsJSON);
 
   // Null for an event that the plan lacks.
   [[nodiscard]] const AnalyticsSchemaEvent* GetEventSchema(std::string_view eventName) const;
@@ -46,9 +50,8 @@ class AnalyticsManager : public Engine::Object {
   void FetchSchema();
   void AddFrameQualityEventListener();
   Engine::Task<> WaitForQueuedEvents();
-  Engine::Task<bool> SendEventsJSON(std::string eventsJSON);
 
-  bool _initialized = false;
+  ServiceState _serviceState = ServiceState::UNINITIALIZED;
   AnalyticsConfig _config;
   AnalyticsSchema _schema;
   std::string _sessionId;

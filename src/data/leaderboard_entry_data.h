@@ -13,6 +13,8 @@ using LeaderboardEntries = std::vector<LeaderboardEntryData>;
 
 struct LeaderboardEntryData {
   static constexpr std::string_view DummyEntryName = "DummyEntry";
+  // For a rival without a name. The empty one marks the row of a player who has none.
+  static constexpr std::string_view UnnamedEntryName = "UnnamedEntry";
 
   std::uint32_t Score = 0;
   std::uint32_t Rank = 0;

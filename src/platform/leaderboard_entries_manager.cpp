@@ -72,7 +72,7 @@ LeaderboardEntriesManager& LeaderboardEntriesManager::SetActiveInstance(
   return *instances.Active;
 }
 
-LeaderboardEntriesManager& LeaderboardEntriesManager::SelectActiveTheme() {
+LeaderboardEntriesManager& LeaderboardEntriesManager::UpdateActiveEntriesManager() {
   LeaderboardOptions options;
   if (const auto theme = Data::ThemeConfig::ActiveConfig()) options.LeaderboardID = theme->ThemeID;
   return SetActiveInstance(options);

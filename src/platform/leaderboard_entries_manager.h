@@ -33,7 +33,7 @@ class LeaderboardEntriesManager {
   [[nodiscard]] static LeaderboardEntriesManager& ActiveInstance();
   static LeaderboardEntriesManager& SetActiveInstance(const LeaderboardOptions& options);
   // Selects the leaderboard of the theme being played, or the global one when there is none.
-  static LeaderboardEntriesManager& SelectActiveTheme();
+  static LeaderboardEntriesManager& UpdateActiveEntriesManager();
 
   // Makes new dummies and forgets the backend's rows.
   void Reset();

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <span>
 
+#include "engine/core/service.h"
+
 namespace Services::Analytics {
 namespace {
+
+struct Registry {
+  std::map<std::string, FrameQualityCapture> ByContext;
+};
+
+auto& Instances() { return Engine::Service<Registry>().ByContext; }
 
 float GetMedianValue(std::span<const float> ascending) {
   if (ascending.empty()) return 0;
@@ -15,13 +24,20 @@ float GetMedianValue(std::span<const float> ascending) {
   return (ascending[middle - 1] + ascending[middle]) / 2;
 }
 
+float GetSum(std::span<const float> samples) {
+  return std::accumulate(samples.begin(), samples.end(), 0.f);
+}
+
+float GetMean(std::span<const float> samples) {
+  return GetSum(samples) / static_cast<float>(samples.size());
+}
+
 float GetSampleVariance(std::span<const float> samples) {
   if (samples.size() < 2) return 0;
-  const auto count = static_cast<float>(samples.size());
-  const float mean = std::accumulate(samples.begin(), samples.end(), 0.f) / count;
+  const float mean = GetMean(samples);
   float squares = 0;
   for (const float sample : samples) squares += (sample - mean) * (sample - mean);
-  return squares / (count - 1);
+  return squares / static_cast<float>(samples.size() - 1);
 }
 
 }  // namespace
@@ -31,6 +47,27 @@ FrameQualityCapture::FrameQualityCapture(FrameQualityCaptureOptions options) : _
   // Measuring must not cost the frames it measures an allocation.
   _frameTimes.reserve(_options.FrameSamplesMax + 1);
   Reset();
+}
+
+FrameQualityCapture& FrameQualityCapture::CreateInstance(const std::string& context,
+                                                         FrameQualityCaptureOptions options) {
+  return Instances().insert_or_assign(context, FrameQualityCapture(options)).first->second;
+}
+
+FrameQualityCapture* FrameQualityCapture::GetInstance(const std::string& context) {
+  return Instances().contains(context) ? &Instances().at(context) : nullptr;
+}
+
+void FrameQualityCapture::RemoveInstance(const std::string& context) { Instances().erase(context); }
+
+void FrameQualityCapture::RemoveAllInstances() { Instances().clear(); }
+
+void FrameQualityCapture::UpdateActiveInstances() {
+  for (auto& [context, capture] : Instances()) capture.Update();
+}
+
+void FrameQualityCapture::Update() {
+  Update(std::chrono::duration<float, std::milli>(Engine::Time::Delta()).count());
 }
 
 void FrameQualityCapture::Update(float frameTime) {

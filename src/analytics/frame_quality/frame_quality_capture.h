@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -22,6 +23,17 @@ class FrameQualityCapture {
  public:
   explicit FrameQualityCapture(FrameQualityCaptureOptions options = {});
 
+  // Captures by context for whoever feeds their own. The manager's are not among them.
+  static FrameQualityCapture& CreateInstance(const std::string& context,
+                                             FrameQualityCaptureOptions options = {});
+  // Null when there is none under that name.
+  [[nodiscard]] static FrameQualityCapture* GetInstance(const std::string& context);
+  static void RemoveInstance(const std::string& context);
+  static void RemoveAllInstances();
+  static void UpdateActiveInstances();
+
+  // Counts the current frame.
+  void Update();
   void Update(float frameTime);
   void Reset();
 

@@ -36,8 +36,7 @@ void FrameQualityCaptureManager::OnCreate() {
 }
 
 void FrameQualityCaptureManager::Update() {
-  const std::chrono::duration<float, std::milli> frameTime = Engine::Time::Delta();
-  for (auto& [context, capture] : _activeCaptures) capture.Update(frameTime.count());
+  for (auto& [context, capture] : _activeCaptures) capture.Update();
 }
 
 void FrameQualityCaptureManager::OnSceneChanged() {

@@ -19,20 +19,6 @@ bool Holds(const Names& names, std::string_view wanted) {
   });
 }
 
-bool IsValidType(const Names& types, const Value& value) {
-  if (value.IsNull()) return Holds(types, "null");
-  if (value.IsText()) return Holds(types, "string");
-  if (value.IsBool()) return Holds(types, "boolean");
-  if (value.IsList()) return Holds(types, "array");
-  if (value.IsNumber())
-    return Holds(types, "number") || Holds(types, value.IsInteger() ? "int32" : "single");
-  return false;
-}
-
-bool IsValidEnum(const Names& members, const Value& value) {
-  return Holds(members, AnalyticsJSONExtensions::ToText(value));
-}
-
 OptionalText FindFault(const AnalyticsRulePropertyDefintion& rule, const Value& value) {
   if (rule.Type.empty()) return fmt::format("Something went wrong when validating '{}'", rule.Id);
   if (!rule.Enum.empty() && !value.IsNull()) {
@@ -60,6 +46,22 @@ OptionalText FindFault(const AnalyticsEvent& event, const AnalyticsSchema& schem
 }
 
 }  // namespace
+
+bool IsValidType(const Names& ruleSupportedTypes, const Value& value) {
+  const auto lists = [&](std::string_view name) {
+    return std::ranges::count(ruleSupportedTypes, name) > 0;
+  };
+  if (value.IsNull()) return lists("null");
+  if (value.IsText()) return Holds(ruleSupportedTypes, "string");
+  if (value.IsBool()) return Holds(ruleSupportedTypes, "boolean");
+  if (IsNumericType(value))
+    return lists("number") || Holds(ruleSupportedTypes, value.IsInteger() ? "int32" : "single");
+  return IsArrayType(value) && lists("array");
+}
+
+bool IsValidEnum(const Names& ruleSupportedEnums, const Value& value) {
+  return Holds(ruleSupportedEnums, AnalyticsJSONExtensions::ToText(value));
+}
 
 bool Validate(const AnalyticsEvent& event, const AnalyticsSchema& schema) {
   const OptionalText fault = FindFault(event, schema);

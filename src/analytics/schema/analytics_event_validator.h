@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/core/value.h"
+
 namespace Services::Analytics {
 
 class AnalyticsEvent;
@@ -9,6 +14,16 @@ namespace AnalyticsEventValidator {
 
 // Whether a prepared event keeps to the plan. If not, the first broken rule is logged.
 [[nodiscard]] bool Validate(const AnalyticsEvent& event, const AnalyticsSchema& schema);
+
+// The names are "string", "boolean", "int32" and "single" in any case, "number", "array" and
+// "null".
+[[nodiscard]] bool IsValidType(const std::vector<std::string>& ruleSupportedTypes,
+                               const Engine::Value& value);
+// Ignores case.
+[[nodiscard]] bool IsValidEnum(const std::vector<std::string>& ruleSupportedEnums,
+                               const Engine::Value& value);
+[[nodiscard]] inline bool IsNumericType(const Engine::Value& value) { return value.IsNumber(); }
+[[nodiscard]] inline bool IsArrayType(const Engine::Value& value) { return value.IsList(); }
 
 }  // namespace AnalyticsEventValidator
 }  // namespace Services::Analytics

@@ -11,18 +11,19 @@ using namespace AnalyticsJSONExtensions;
 using Engine::Value;
 
 template <class Record>
-std::vector<Record> ReadArray(const Value& array, Record (*read)(const Value&)) {
+std::vector<Record> ReadArray(const Value& array) {
   std::vector<Record> records;
   if (array.IsNull()) return records;
-  for (const Value& item : array.AsList()) records.push_back(read(item));
+  for (const Value& item : array.AsList()) records.push_back(Record::FromJSON(item));
   return records;
 }
 
 template <class Record>
-std::vector<Record> ReadMap(const Value& map, Record (*read)(const Value&)) {
+std::vector<Record> ReadMap(const Value& map) {
   std::vector<Record> records;
   if (map.IsNull()) return records;
-  for (const auto& [key, member] : map.AsMap()) records.emplace_back(read(member)).Id = key;
+  for (const auto& [key, member] : map.AsMap())
+    records.emplace_back(Record::FromJSON(member)).Id = key;
   return records;
 }
 
@@ -31,7 +32,9 @@ std::vector<std::string> ReadTypeNames(const Value& type) {
   return {ToText(type)};
 }
 
-AnalyticsRulePropertyDefintion ReadDefinition(const Value& json) {
+}  // namespace
+
+AnalyticsRulePropertyDefintion AnalyticsRulePropertyDefintion::FromJSON(const Value& json) {
   return {.Index = ToInteger(json["index"]),
           .Description = ToText(json["description"]),
           .NameMapping = ToStringArray(json["nameMapping"]),
@@ -40,68 +43,72 @@ AnalyticsRulePropertyDefintion ReadDefinition(const Value& json) {
           .MultipleOf = ToInteger(json["multipleOf"])};
 }
 
-AnalyticsRuleProperty ReadPayload(const Value& json) {
+AnalyticsRuleProperty AnalyticsRuleProperty::FromJSON(const Value& json) {
   return {.Type = ToText(json["type"]),
-          .Properties = ReadMap(json["properties"], ReadDefinition),
+          .Properties = ReadMap<AnalyticsRulePropertyDefintion>(json["properties"]),
           .AdditionalProperties = ToBool(json["additionalProperties"]),
           .Required = ToStringArray(json["required"])};
 }
 
-AnalyticsEventRules ReadRules(const Value& json) {
+AnalyticsRuleProperties AnalyticsRuleProperties::FromJSON(const Value& json) {
+  return {AnalyticsRuleProperty::FromJSON(json["properties"])};
+}
+
+AnalyticsEventRules AnalyticsEventRules::FromJSON(const Value& json) {
   return {.Schema = ToText(json["$schema"]),
           .Type = ToText(json["type"]),
           .Required = ToStringArray(json["required"]),
           .NameMapping = ToStringArray(json["nameMapping"]),
-          .Properties = {ReadPayload(json["properties"]["properties"])}};
+          .Properties = AnalyticsRuleProperties::FromJSON(json["properties"])};
 }
 
-AnalyticsEventDestination ReadEventDestination(const Value& json) { return {ToText(json["id"])}; }
+AnalyticsEventDestination AnalyticsEventDestination::FromJSON(const Value& json) {
+  return {ToText(json["id"])};
+}
 
-AnalyticsSchemaEventSource ReadEventSource(const Value& json) {
+AnalyticsSchemaEventSource AnalyticsSchemaEventSource::FromJSON(const Value& json) {
   return {.Id = ToText(json["id"]),
           .Name = ToText(json["name"]),
           .ImplementWithCodegen = ToBool(json["implementWithCodegen"]),
-          .Destinations = ReadArray(json["destinations"], ReadEventDestination)};
+          .Destinations = ReadArray<AnalyticsEventDestination>(json["destinations"])};
 }
 
-AnalyticsSchemaEvent ReadEvent(const Value& json) {
+AnalyticsSchemaEvent AnalyticsSchemaEvent::FromJSON(const Value& json) {
   return {.Id = ToText(json["id"]),
           .Name = ToText(json["name"]),
           .Description = ToText(json["description"]),
           .Triggers = ToStringArray(json["triggers"]),
           .Tags = ToStringArray(json["tags"]),
           .Categories = ToStringArray(json["categories"]),
-          .Sources = ReadArray(json["sources"], ReadEventSource),
-          .Rules = ReadRules(json["rules"])};
+          .Sources = ReadArray<AnalyticsSchemaEventSource>(json["sources"]),
+          .Rules = AnalyticsEventRules::FromJSON(json["rules"])};
 }
 
-AnalyticsSchemaSources ReadSource(const Value& json) {
+AnalyticsSchemaSources AnalyticsSchemaSources::FromJSON(const Value& json) {
   return {.Name = ToText(json["name"]),
           .ProgrammingLanguage = ToText(json["programmingLanguage"]),
           .DevelopmentPlatform = ToText(json["developmentPlatform"]),
           .Destinations = ToStringArray(json["destinations"])};
 }
 
-AnalyticsSchemaDestinations ReadDestination(const Value& json) {
+AnalyticsSchemaDestinations AnalyticsSchemaDestinations::FromJSON(const Value& json) {
   return {.Name = ToText(json["name"]), .Type = ToText(json["type"])};
 }
 
-AnalyticsSchemaCategories ReadCategory(const Value& json) {
+AnalyticsSchemaCategories AnalyticsSchemaCategories::FromJSON(const Value& json) {
   return {.Name = ToText(json["name"]),
           .Description = ToText(json["description"]),
           .Metrics = ToStringArray(json["metrics"]),
           .Events = ToStringArray(json["events"])};
 }
 
-}  // namespace
-
 AnalyticsSchema AnalyticsSchema::FromJSON(std::string_view schemaJson) {
   const Value json = Engine::ParseJson(schemaJson);
   return {.Name = ToText(json["name"]),
-          .Events = ReadArray(json["events"], ReadEvent),
-          .Sources = ReadMap(json["sources"], ReadSource),
-          .Destinations = ReadMap(json["destinations"], ReadDestination),
-          .Categories = ReadMap(json["categories"], ReadCategory)};
+          .Events = ReadArray<AnalyticsSchemaEvent>(json["events"]),
+          .Sources = ReadMap<AnalyticsSchemaSources>(json["sources"]),
+          .Destinations = ReadMap<AnalyticsSchemaDestinations>(json["destinations"]),
+          .Categories = ReadMap<AnalyticsSchemaCategories>(json["categories"])};
 }
 
 const AnalyticsSchemaEvent* AnalyticsSchema::FindEvent(std::string_view name) const {

@@ -4,6 +4,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine {
+class Value;
+}
+
 // The tracking plan. Of all this, only the events' names and their payloads' Required, Type and
 // Enum lists are enforced. The members of a JSON object become a list in document order, keys as
 // Ids.
@@ -17,6 +21,8 @@ struct AnalyticsRulePropertyDefintion {
   std::vector<std::string> Type;
   std::vector<std::string> Enum;
   int MultipleOf = 0;
+
+  [[nodiscard]] static AnalyticsRulePropertyDefintion FromJSON(const Engine::Value& json);
 };
 
 struct AnalyticsRuleProperty {
@@ -24,10 +30,14 @@ struct AnalyticsRuleProperty {
   std::vector<AnalyticsRulePropertyDefintion> Properties;
   bool AdditionalProperties = false;
   std::vector<std::string> Required;
+
+  [[nodiscard]] static AnalyticsRuleProperty FromJSON(const Engine::Value& json);
 };
 
 struct AnalyticsRuleProperties {
   AnalyticsRuleProperty Properties;
+
+  [[nodiscard]] static AnalyticsRuleProperties FromJSON(const Engine::Value& json);
 };
 
 struct AnalyticsEventRules {
@@ -36,10 +46,14 @@ struct AnalyticsEventRules {
   std::vector<std::string> Required;
   std::vector<std::string> NameMapping;
   AnalyticsRuleProperties Properties;
+
+  [[nodiscard]] static AnalyticsEventRules FromJSON(const Engine::Value& json);
 };
 
 struct AnalyticsEventDestination {
   std::string Id;
+
+  [[nodiscard]] static AnalyticsEventDestination FromJSON(const Engine::Value& json);
 };
 
 struct AnalyticsSchemaEventSource {
@@ -47,6 +61,8 @@ struct AnalyticsSchemaEventSource {
   std::string Name;
   bool ImplementWithCodegen = false;
   std::vector<AnalyticsEventDestination> Destinations;
+
+  [[nodiscard]] static AnalyticsSchemaEventSource FromJSON(const Engine::Value& json);
 };
 
 struct AnalyticsSchemaEvent {
@@ -60,6 +76,8 @@ struct AnalyticsSchemaEvent {
   AnalyticsEventRules Rules;
 
   [[nodiscard]] const AnalyticsRuleProperty& Payload() const { return Rules.Properties.Properties; }
+
+  [[nodiscard]] static AnalyticsSchemaEvent FromJSON(const Engine::Value& json);
 };
 
 struct AnalyticsSchemaSources {
@@ -68,12 +86,16 @@ struct AnalyticsSchemaSources {
   std::string ProgrammingLanguage;
   std::string DevelopmentPlatform;
   std::vector<std::string> Destinations;
+
+  [[nodiscard]] static AnalyticsSchemaSources FromJSON(const Engine::Value& json);
 };
 
 struct AnalyticsSchemaDestinations {
   std::string Id;
   std::string Name;
   std::string Type;
+
+  [[nodiscard]] static AnalyticsSchemaDestinations FromJSON(const Engine::Value& json);
 };
 
 struct AnalyticsSchemaCategories {
@@ -82,6 +104,8 @@ struct AnalyticsSchemaCategories {
   std::string Description;
   std::vector<std::string> Metrics;
   std::vector<std::string> Events;
+
+  [[nodiscard]] static AnalyticsSchemaCategories FromJSON(const Engine::Value& json);
 };
 
 struct AnalyticsSchema {

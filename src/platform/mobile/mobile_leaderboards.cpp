@@ -33,15 +33,21 @@ std::uint32_t StoredHighScore() {
   return Data::ThemeProgressManager::GetThemeHighScore(ActiveThemeID());
 }
 
-// The other players' rows, in ascending order.
-LeaderboardEntries ConvertLeaderboardEntries(const Sdk::Leaderboard& received) {
+std::string NameOf(const Sdk::PlayerProfile& profile) {
+  const std::string name = profile.DisplayName.value_or("");
+  return name.empty() ? std::string(LeaderboardEntryData::UnnamedEntryName) : name;
+}
+
+// In ascending order.
+LeaderboardEntries ConvertLeaderboardEntries(const Sdk::Leaderboard& received,
+                                             bool pruneYourEntry) {
   const auto playerId = PlayFabAccountInfo::PlayFabId();
   LeaderboardEntries rows;
   for (const Sdk::PlayerLeaderboardEntry& row : std::views::reverse(received)) {
-    if (row.PlayFabId == playerId || row.StatValue < 0) continue;
+    if ((pruneYourEntry && row.PlayFabId == playerId) || row.StatValue < 0) continue;
     rows.push_back({.Score = static_cast<std::uint32_t>(row.StatValue),
                     .Rank = static_cast<std::uint32_t>(std::max(row.Position, 0)),
-                    .Name = row.Profile.DisplayName.value_or(""),
+                    .Name = NameOf(row.Profile),
                     .AvatarURL = ResolveAvatar(row.Profile.AvatarUrl)});
   }
   return LeaderboardEntryData::SortEntriesByScore(std::move(rows));
@@ -50,11 +56,11 @@ LeaderboardEntries ConvertLeaderboardEntries(const Sdk::Leaderboard& received) {
 }  // namespace
 
 Task<LeaderboardEntries> MobileLeaderboards::UpdateHighScores() {
-  auto& manager = LeaderboardEntriesManager::SelectActiveTheme();
+  auto& manager = LeaderboardEntriesManager::UpdateActiveEntriesManager();
   const auto received = co_await PlayFabLeaderboards::GetEntries(
       StatisticName(), 0, manager.Options.MaxPlatformEntryCount);
   manager.MergePlatformEntries(LeaderboardEntryData::PruneScoresAbove(
-      ConvertLeaderboardEntries(received), s_pruneScoresEntryLimit, s_pruneScoresAboveScore));
+      ConvertLeaderboardEntries(received, true), s_pruneScoresEntryLimit, s_pruneScoresAboveScore));
   co_return GetHighScores(-1);
 }
 

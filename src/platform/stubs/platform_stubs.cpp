@@ -12,7 +12,7 @@ std::string PlatformPlayerInfoStub::GetProfileImageURL() const {
 }
 
 Data::LeaderboardEntries PlatformLeaderboardsStub::GetHighScores(int playerScore) {
-  const auto& manager = LeaderboardEntriesManager::SelectActiveTheme();
+  const auto& manager = LeaderboardEntriesManager::UpdateActiveEntriesManager();
   return manager.GetEntriesWithPlayerScore(
       playerScore < 0 ? Data::ThemeProgressManager::GetThemeHighScore(manager.Options.LeaderboardID)
                       : static_cast<std::uint32_t>(playerScore));

@@ -89,11 +89,13 @@ Call<> HttpBackendClient::Update(std::string call, Value body) {
 
 Call<> HttpBackendClient::Login(std::string call, std::string_view field,
                                 std::optional<std::string> credential) {
-  Value body = Value::Map{{"TitleId", _titleId}, {"CreateAccount", true}};
+  Value body = Value::Map{};
   if (credential) {
     body.Set(field, *credential);
     _secrets.push_back(*credential);
   }
+  body.Set("CreateAccount", true);
+  body.Set("TitleId", _titleId);
   return Send<std::monostate>(std::move(call), std::move(body), [this](const Value& data) {
     _sessionTicket = BackendAnswers::ReadSessionTicket(data);
     _secrets.push_back(_sessionTicket);

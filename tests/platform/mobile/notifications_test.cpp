@@ -34,9 +34,10 @@ TEST_F(NotificationsTest, RemindersLastOnlyWhileThePlayerIsAway) {
 
   Runtime->SetFocus(false);
   Start();
-  EXPECT_THAT(HoursAhead(), IsEmpty());
+  // Only the first session's welcome stays.
+  EXPECT_THAT(HoursAhead(), testing::SizeIs(1));
   Runtime->SetFocus(false);
-  EXPECT_THAT(HoursAhead(), ElementsAre(24, 48, 72));
+  EXPECT_THAT(HoursAhead(), ElementsAre(testing::Le(1), 24, 48, 72));
 }
 
 TEST_F(NotificationsTest, StartUpDoesNotWaitForPermissionAndARefusalHolds) {

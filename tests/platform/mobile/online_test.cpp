@@ -69,8 +69,8 @@ TEST_F(OnlineTest, TheDeviceSignsInAndGetsAnAvatarOnce) {
   EXPECT_EQ(Backend.Requests("LoginWithCustomID").at(0)["CustomId"], Value(s_deviceId));
   EXPECT_EQ(Backend.Requests("LoginWithCustomID").at(0)["CreateAccount"], Value(true));
   EXPECT_EQ(PlatformMain::PlayerInfo().GetPlayerID(), LoopbackBackend::s_playerId);
-  EXPECT_EQ(PlatformMain::PlayerInfo().GetProfileImageURL(),
-            Engine::App::DataPath() + Backend.Account().AvatarUrl.value());
+  EXPECT_EQ(PlatformMain::PlayerInfo().GetProfileImageURL(), Backend.Account().AvatarUrl.value());
+  EXPECT_THAT(Backend.Account().AvatarUrl.value(), IsFallbackAvatar());
   EXPECT_THAT(Logged.Problems(), IsEmpty());
   ExpectNoSecretLogged();
 
@@ -254,6 +254,8 @@ TEST_F(OnlineTest, HostileRowsAreDroppedOrMadeHarmless) {
   ASSERT_EQ(rows.size(), 5u);
   for (const auto& row : rows) EXPECT_THAT(row.AvatarURL, IsFallbackAvatar());
   EXPECT_EQ(rows[2].Name, "a b");
+  // Or the views would take this rival for the player, who has no name either.
+  EXPECT_NE(rows[4].Name, PlatformMain::PlayerInfo().GetPlayerName());
 
   std::string flood = R"({"Leaderboard":[{"StatValue":1})";
   for (int i = 0; i < 5000; ++i) flood += R"(,{"StatValue":1})";

@@ -11,6 +11,8 @@ class MobileAds final : public IPlatformAds {
  public:
   MobileAds();
 
+  [[nodiscard]] bool Initialized() const { return _initialized; }
+
   void Initialize() override;
   void ShowInterstitialAd(AdCallback onComplete) override;
   void ShowRewardedAd(AdCallback onComplete) override;

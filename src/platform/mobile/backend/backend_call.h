@@ -6,6 +6,8 @@
 
 namespace Services::PlayFabGameServices {
 
+enum class RequestStatus { PENDING, SUCCESS, FAILED, TIMED_OUT };
+
 [[nodiscard]] inline Sdk::IBackendClient& Backend() { return *Sdk::Clients::Instance().Backend; }
 
 // A build without a backend is offline by choice, which is no error.

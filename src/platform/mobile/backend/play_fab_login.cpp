@@ -1,5 +1,8 @@
 #include "platform/mobile/backend/play_fab_login.h"
 
+#include <functional>
+#include <memory>
+
 #include "engine/prelude.h"
 #include "platform/mobile/backend/backend_call.h"
 #include "platform/mobile/backend/play_fab_account_info.h"
@@ -8,19 +11,34 @@
 namespace Services::PlayFabGameServices::PlayFabLogin {
 namespace {
 
-Task<bool> AwaitLogin(std::string name, Sdk::IBackendClient::Call<> login) {
-  const auto deadline = Time::Now() + s_timeOutMs;
-  co_await Until([&] { return login.IsDone() || Time::Now() >= deadline; });
-  if (!login.IsDone()) {
-    Log::Info("Playfab {}() timed out", name);
-    co_return false;
-  }
-  if (const auto result = login.Result(); !result) {
+// The answer and the time-out race for it, and the loser outlives the login.
+using SharedStatus = std::shared_ptr<RequestStatus>;
+
+Task<> CheckTimeOut(std::chrono::milliseconds limit, std::function<void()> onTimeOut) {
+  co_await Delay(limit);
+  onTimeOut();
+}
+
+Task<> HearAnswer(std::string name, Sdk::IBackendClient::Call<> login, SharedStatus status) {
+  if (const auto result = co_await login; !result) {
+    *status = RequestStatus::FAILED;
     LogError(result.Error);
-    co_return false;
+  } else if (*status == RequestStatus::PENDING) {
+    *status = RequestStatus::SUCCESS;
+    Log::Info("Playfab {}() success", name);
   }
-  Log::Info("Playfab {}() success", name);
-  co_return true;
+}
+
+Task<bool> AwaitLogin(std::string name, Sdk::IBackendClient::Call<> login) {
+  const auto status = std::make_shared<RequestStatus>(RequestStatus::PENDING);
+  HearAnswer(name, login, status);
+  CheckTimeOut(s_timeOutMs, [name, status] {
+    if (*status != RequestStatus::PENDING) return;
+    *status = RequestStatus::TIMED_OUT;
+    Log::Info("Playfab {}() timed out", name);
+  });
+  co_await Until([&] { return *status != RequestStatus::PENDING; });
+  co_return *status == RequestStatus::SUCCESS;
 }
 
 }  // namespace

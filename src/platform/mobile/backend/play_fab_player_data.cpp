@@ -17,19 +17,24 @@ Sdk::IBackendClient::Call<std::optional<std::string>> PlayFabPlayerData::LoadDat
   co_return result;
 }
 
-void PlayFabPlayerData::TriggerWrite() {
-  if (!_writer.IsRunning()) _writer = WriteBufferedData();
-}
-
 Task<> PlayFabPlayerData::WriteBufferedData() {
+  if (_writeState != WriteState::IDLE) co_return;
   while (!_writeBuffer.empty()) {
+    _writeState = WriteState::THROTTLING;
     co_await Delay(s_throttleTime);
+    _writeState = WriteState::WRITING;
     auto snapshot = std::exchange(_writeBuffer, {});
     if (co_await SendDataToPlayFab(snapshot)) continue;
-    // A key that was written again meanwhile keeps its newer text.
-    _writeBuffer.merge(snapshot);
+    ReturnToWriteBuffer(std::move(snapshot));
+    _writeState = WriteState::THROTTLING;
     co_await Delay(s_retryDelay);
   }
+  _writeState = WriteState::IDLE;
+}
+
+// A key that was written again meanwhile keeps its newer text.
+void PlayFabPlayerData::ReturnToWriteBuffer(Sdk::KeyValues keyValues) {
+  _writeBuffer.merge(keyValues);
 }
 
 Task<bool> PlayFabPlayerData::SendDataToPlayFab(Sdk::KeyValues writeData) {

@@ -21,22 +21,25 @@ class PlayFabPlayerData : public Engine::Object {
   template <class Record>
   void AddToWriteBuffer(const std::string& key, const Record& data, bool triggerWrite) {
     _writeBuffer[key] = Quillbay::Utils::ReflectionUtil::GetValuesJSON(data);
-    if (triggerWrite) TriggerWrite();
+    if (triggerWrite) WriteBufferedData();
   }
 
   template <class Record>
   void AddToWriteBuffer(const std::map<std::string, Record>& dict, bool triggerWrite) {
     for (const auto& [key, data] : dict) AddToWriteBuffer(key, data, false);
-    if (triggerWrite) TriggerWrite();
+    if (triggerWrite) WriteBufferedData();
   }
 
  private:
-  void TriggerWrite();
+  enum class WriteState { IDLE, THROTTLING, WRITING };
+
+  // Does nothing while a cycle runs, since that one will see the new entries.
   Engine::Task<> WriteBufferedData();
   Engine::Task<bool> SendDataToPlayFab(Sdk::KeyValues writeData);
+  void ReturnToWriteBuffer(Sdk::KeyValues keyValues);
 
+  WriteState _writeState = WriteState::IDLE;
   Sdk::KeyValues _writeBuffer;
-  Engine::Task<> _writer;
 };
 
 }  // namespace Services::PlayFabGameServices

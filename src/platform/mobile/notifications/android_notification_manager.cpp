@@ -9,6 +9,10 @@
 namespace Services::Notifications {
 namespace {
 
+constexpr std::string_view s_notInitializeWarning =
+    "AndroidNotificationManager could not execute {funcName}because it has not been successfully "
+    "initialized.";
+
 Sdk::INotificationsClient& Client() { return *Sdk::Clients::Instance().Notifications; }
 
 std::string LocalTimeText(std::chrono::sys_seconds time) {
@@ -22,10 +26,14 @@ AndroidNotificationManager& AndroidNotificationManager::Instance() {
   return Engine::Service<AndroidNotificationManager>();
 }
 
-Task<> AndroidNotificationManager::Initialize() {
+Task<bool> AndroidNotificationManager::RequestNotificationPermission() {
   Engine::Signal<bool> allowed;
   Client().RequestPermission(allowed);
-  if (co_await allowed.Wait()) {
+  co_return co_await allowed.Wait();
+}
+
+Task<> AndroidNotificationManager::Initialize() {
+  if (co_await RequestNotificationPermission()) {
     _initialized = true;
   } else {
     Log::Warning("AndroidNotifications could not get permission for notifications.");
@@ -74,12 +82,9 @@ void AndroidNotificationManager::CancelNotification(int id) { Client().Cancel(id
 void AndroidNotificationManager::CancelAllNotifications() { Client().CancelAll(); }
 
 bool AndroidNotificationManager::CheckInitialized(std::string_view funcName) const {
-  if (!_initialized) {
-    Log::Warning(
-        "AndroidNotificationManager could not execute {}because it has not been successfully "
-        "initialized.",
-        funcName);
-  }
+  if (!_initialized)
+    Log::Warning("{}",
+                 fmt::format(fmt::runtime(s_notInitializeWarning), fmt::arg("funcName", funcName)));
   return _initialized;
 }
 

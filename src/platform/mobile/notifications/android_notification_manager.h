@@ -27,6 +27,7 @@ class AndroidNotificationManager : public Engine::Object {
   void CancelAllNotifications();
 
  private:
+  Engine::Task<bool> RequestNotificationPermission();
   [[nodiscard]] bool CheckInitialized(std::string_view funcName) const;
   void SetupNotificationChannelGroup(const std::string& id, const std::string& name);
 

@@ -19,6 +19,7 @@ using Components::ApplicationStateBroadcaster;
 using Reminder = AndroidNotifications::Reminder;
 
 constexpr const char* s_channelId = "game-messages";
+constexpr const char* s_notificationChannelName = "Game Messages";
 constexpr Reminder s_loginReminders[] = {
     {"login24h", "Login24h", 24h}, {"login48h", "Login48h", 48h}, {"login72h", "Login72h", 72h}};
 constexpr Reminder s_welcome{"welcome", "Welcome", 1h};
@@ -39,38 +40,46 @@ Task<> AndroidNotifications::Initialize() {
   _notificationManager = AndroidNotificationManager::Instance();
   co_await _notificationManager->Initialize();
   _notificationManager->SetupNotificationChannel({.Id = s_channelId,
-                                                  .Name = "Game Messages",
+                                                  .Name = s_notificationChannelName,
                                                   .Description = "none",
                                                   .Group = "Main",
                                                   .Importance = Sdk::NotificationImportance::High});
-  if (!_notificationManager->Initialized()) co_return;
-
   ApplicationStateBroadcaster::Instance().OnApplicationStateChange.Add(
       this, &AndroidNotifications::OnApplicationStateChange);
-  CancelReminders();
+  CancelLoginNotifications();
+}
+
+bool AndroidNotifications::IsInitialized() const {
+  return _notificationManager && _notificationManager->Initialized();
 }
 
 void AndroidNotifications::OnApplicationStateChange(
     ApplicationStateBroadcaster::ApplicationState appState) {
   using enum ApplicationStateBroadcaster::ApplicationState;
-  if (appState == ON_FOCUSSED) CancelReminders();
-  if (appState == ON_BLURRED) ScheduleReminders();
+  const bool firstSession = Data::UserDataManager::Instance().GetData().SessionCount == 1;
+  if (appState == ON_FOCUSSED) {
+    CancelLoginNotifications();
+    if (firstSession) CancelWelcomeMessage();
+  } else if (appState == ON_BLURRED) {
+    ScheduleLoginNotifications();
+    if (firstSession) ScheduleWelcomeMessage();
+  }
 }
 
-void AndroidNotifications::ScheduleReminders() {
+void AndroidNotifications::ScheduleLoginNotifications() {
   for (const Reminder& reminder : s_loginReminders) ScheduleNotification(reminder);
-  if (Data::UserDataManager::Instance().GetData().SessionCount == 1)
-    ScheduleNotification(s_welcome);
 }
 
-void AndroidNotifications::CancelReminders() {
+void AndroidNotifications::ScheduleWelcomeMessage() { ScheduleNotification(s_welcome); }
+
+void AndroidNotifications::CancelLoginNotifications() {
   for (const Reminder& reminder : s_loginReminders) CancelNotification(reminder.Name);
-  // In any session: a player may be back for their second one within the hour.
-  if (_notificationInfoStore.HasNotificationInfo(s_welcome.Name))
-    CancelNotification(s_welcome.Name);
 }
+
+void AndroidNotifications::CancelWelcomeMessage() { CancelNotification(s_welcome.Name); }
 
 void AndroidNotifications::ScheduleNotification(const Reminder& reminder) {
+  if (!IsInitialized()) return;
   if (_notificationInfoStore.HasNotificationInfo(reminder.Name)) CancelNotification(reminder.Name);
   const auto info = _notificationManager->ScheduleNotification(
       reminder.Name, s_channelId,
@@ -83,6 +92,7 @@ void AndroidNotifications::ScheduleNotification(const Reminder& reminder) {
 }
 
 void AndroidNotifications::CancelNotification(const std::string& name) {
+  if (!IsInitialized()) return;
   const auto info = _notificationInfoStore.GetNotificationInfo(name);
   if (!info) {
     Log::Info("Could not cancel notification with name: \"{}\", notification was not found.", name);

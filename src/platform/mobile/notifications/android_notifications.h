@@ -13,11 +13,15 @@ class AndroidNotifications final : public IPlatformNotifications {
   struct Reminder;
 
   Engine::Task<> Initialize() override;
+  // Permission was granted.
+  [[nodiscard]] bool IsInitialized() const;
 
  private:
   void OnApplicationStateChange(Components::ApplicationStateBroadcaster::ApplicationState appState);
-  void ScheduleReminders();
-  void CancelReminders();
+  void ScheduleLoginNotifications();
+  void ScheduleWelcomeMessage();
+  void CancelLoginNotifications();
+  void CancelWelcomeMessage();
   void ScheduleNotification(const Reminder& reminder);
   void CancelNotification(const std::string& name);
 

@@ -10,9 +10,11 @@ GPGSAuthenticator& GPGSAuthenticator::Instance() { return Engine::Service<GPGSAu
 
 Task<bool> GPGSAuthenticator::SignIn() {
   if (_isSignedIn) co_return true;
-  Engine::Signal<bool> answer;
-  Sdk::Clients::Instance().SignIn->Authenticate(answer);
-  _isSignedIn = co_await answer.Wait();
+  const auto state = std::make_shared<AuthState>(AuthState::UNSET);
+  Sdk::Clients::Instance().SignIn->Authenticate(
+      [state](bool success) { *state = success ? AuthState::SUCCESS : AuthState::FAILED; });
+  co_await Until([&] { return *state != AuthState::UNSET; });
+  if (*state == AuthState::SUCCESS) _isSignedIn = true;
   co_return _isSignedIn;
 }
 

@@ -9,6 +9,8 @@ namespace Services::GPGS {
 
 class GPGSAuthenticator : public Engine::Object {
  public:
+  enum class AuthState { UNSET, SUCCESS, FAILED };
+
   [[nodiscard]] static GPGSAuthenticator& Instance();
 
   // It has no time limit, since the player may be looking at a sign-in dialog.

@@ -41,7 +41,7 @@ class IAPManager final : public Sdk::IStoreListener {
   // The one save of the player record between these two is the grant. Without one, the purchase is
   // unclaimed again and the answer is false.
   void BeginGrant(const Sdk::StorePurchase& purchase) { _journal.Begin(purchase.TransactionId); }
-  [[nodiscard]] bool FinishGrant(const Sdk::StorePurchase& purchase);
+  bool FinishGrant(const Sdk::StorePurchase& purchase);
 
   void OnInitialized(std::vector<Sdk::StoreProduct> products) override;
   void OnInitializeFailed(const std::string& message) override;

@@ -61,17 +61,18 @@ Task<> MobileIAP::Purchase(ShopOfferData offerData, PurchaseCallback resolve) {
   using enum Data::ShopPurchaseStatus::PurchaseRejectReason;
   IAPManager& manager = IAPManager::Instance();
   const IAPPurchaseResult result = co_await manager.BuyProductID(offerData.OfferId);
+  TrackPurchase(offerData, result);
   if (!result.Success) {
-    TrackPurchase(offerData, result);
     resolve({.Consumed = true, .RejectReason = result.Cancelled ? USER_CANCELLED : NONE},
             offerData);
     co_return;
   }
 
   const Sdk::StorePurchase purchase{offerData.OfferId, result.TransactionId};
+  _reported.insert(purchase.TransactionId);
   manager.BeginGrant(purchase);
   Log::Failures([&] { resolve({.Purchased = true, .Consumed = true}, offerData); });
-  if (manager.FinishGrant(purchase)) TrackPurchase(offerData, result);
+  manager.FinishGrant(purchase);
 }
 
 Task<MobileIAP::Offers> MobileIAP::GetDelayedPurchases(Data::ShopOffersList offerList) {
@@ -97,7 +98,7 @@ Task<bool> MobileIAP::ConsumeDelayedPurchase(ShopOfferData offerData) {
 Task<> MobileIAP::FinishDelayedGrant(ShopOfferData offer, Sdk::StorePurchase purchase) {
   co_await EndOfFrame();
   IAPManager& manager = IAPManager::Instance();
-  if (!manager.FinishGrant(purchase)) co_return;
+  if (!manager.FinishGrant(purchase) || _reported.contains(purchase.TransactionId)) co_return;
   TrackPurchase(offer, {.Success = true,
                         .Product = manager.GetProductById(purchase.ProductId),
                         .TransactionId = purchase.TransactionId});

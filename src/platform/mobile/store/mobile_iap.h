@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "platform/platform_services.h"
 
 namespace Sdk {
@@ -8,8 +10,7 @@ struct StorePurchase;
 
 namespace Platform::Mobile {
 
-// A failed attempt is reported to analytics at once. A success is reported, to attribution too,
-// when it is granted, so that a delayed purchase counts once.
+// Every attempt is reported to analytics, and a success to attribution too.
 class MobileIAP final : public IPlatformIAP {
  public:
   MobileIAP();
@@ -22,6 +23,9 @@ class MobileIAP final : public IPlatformIAP {
 
  private:
   Engine::Task<> FinishDelayedGrant(Data::ShopOfferData offer, Sdk::StorePurchase purchase);
+
+  // Transactions, so that one that comes back as a delayed purchase does not count twice.
+  std::set<std::string> _reported;
 };
 
 }  // namespace Platform::Mobile
