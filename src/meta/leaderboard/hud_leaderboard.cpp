@@ -80,13 +80,15 @@ void HUDLeaderboard::Reset() {
   _opponentsTransformGroup->Position = _inialScrollPos;
 }
 
-void HUDLeaderboard::Update() {
+void HUDLeaderboard::LateUpdate() {
   _scrolledX = Approach(_scrolledX, -OffsetOf(_playerScore));
   _opponentsTransformGroup->Position = _inialScrollPos + Vec2{_scrolledX, 0};
   // With the strip's own easing, a marker that waits beside the player stands still on the screen.
   for (const ActiveMarker& active : _activeMarkers) {
-    float& x = active.Marker->GetNode().Position.x;
-    x = Approach(x, active.GoalX.value_or(x));
+    Node& node = active.Marker->GetNode();
+    node.Position.x = Approach(node.Position.x, active.GoalX.value_or(node.Position.x));
+    const float toFarEnd = _opponentsTransformGroup->Size().x - (node.Position.x + _scrolledX);
+    node.Pose.Alpha = std::clamp(toFarEnd / _config.EdgeFadeWidth, 0.f, 1.f);
   }
 }
 

@@ -22,10 +22,12 @@ struct HUDLeaderboardConfig {
   std::uint32_t VisibleScoreThreshold = 4500;
   // The least distance between neighbours, in canvas pixels.
   float MinMarkerSpacing = 0;
+  // The stretch at the far end over which a marker comes into sight, in canvas pixels.
+  float EdgeFadeWidth = 1;
 
   void Describe(Fields& fields) {
     VX_FIELDS(fields, OpponentMarkerPrefab, ScrollInterpolationPoint, ScoreToUnitsScale,
-              VisibleScoreThreshold, MinMarkerSpacing);
+              VisibleScoreThreshold, MinMarkerSpacing, EdgeFadeWidth);
   }
 };
 
@@ -55,7 +57,7 @@ class HUDLeaderboard : public Component {
  protected:
   void OnCreate() override;
   void Start() override { Initialize(); }
-  void Update() override;
+  void LateUpdate() override;
 
  private:
   // Offsets are canvas pixels from the strip's origin.
