@@ -16,11 +16,13 @@
 #include "game/play_sound.h"
 #include "game/popups/game_popup_manager.h"
 #include "game/scoring/scoring_manager.h"
+#include "game/session_tracking.h"
 #include "game/tile_bar/tile_bar_component.h"
 #include "meta/cheats/cheats_manager.h"
 #include "meta/leaderboard/hud_leaderboard.h"
 #include "meta/leaderboard/leaderboard_your_marker.h"
 #include "meta/shop/shop_popup.h"
+#include "platform/platform_main.h"
 #include "utils/time/fps_stability.h"
 #include "utils/time/time_scale.h"
 
@@ -32,8 +34,18 @@ namespace Utils = Quillbay::Utils;
 constexpr Seconds s_stableFrameRateWait = 1s;
 constexpr int s_stableFrameCount = 20;
 constexpr Seconds s_nextBoardDelay = 0.5s;
+constexpr Seconds s_interstitialDelay = 1s;
 constexpr Seconds s_exitClipDelay = 1s;
 constexpr Seconds s_gameOverMinimumWait = 0.5s;
+
+bool IsInterstitialDue() {
+  const auto tracking = SessionTracking::Instance();
+  return tracking && tracking->ShouldShowInterstitial();
+}
+
+void IncrementBoardsPlayed() {
+  if (const auto tracking = SessionTracking::Instance()) tracking->IncrementBoardsPlayed();
+}
 
 }  // namespace
 
@@ -134,8 +146,7 @@ Task<> GameMain::EnterScene() {
   co_await StartBoard(0s, true, true);
 }
 
-Task<> GameMain::StartBoard(Seconds delay, bool animateInTileBar,
-                            [[maybe_unused]] bool incrementBoardsPlayed) {
+Task<> GameMain::StartBoard(Seconds delay, bool animateInTileBar, bool incrementBoardsPlayed) {
   BoardComponent& board = *Components->Board;
   TileBarComponent& bar = *Components->TileBar;
   const int boardIndex = Components->DifficultyManager->BoardIndex();
@@ -168,6 +179,7 @@ Task<> GameMain::StartBoard(Seconds delay, bool animateInTileBar,
   board.AnimateIn();
   if (animateInTileBar) bar.AnimateIn();
   _isStartingBoard = false;
+  if (incrementBoardsPlayed) IncrementBoardsPlayed();
 }
 
 void GameMain::OnBoardReady() {
@@ -194,16 +206,28 @@ void GameMain::OnMatchedElementRemoved() {
   const int tilesLeft = Components->Board->GetTotalTileCount() +
                         Components->Board->GetReturningTileCount() +
                         Components->TileBar->GetElementCount();
-  if (tilesLeft == 0) return OnBoardCleared();
+  if (tilesLeft == 0) {
+    OnBoardCleared();
+    return;
+  }
   Components->UndoManager.ValidateStack(*Components);
   UpdateBoosterButtons();
 }
 
-void GameMain::OnBoardCleared() {
-  if (Components->IsRunEnding()) return;
+Task<> GameMain::OnBoardCleared() {
+  if (Components->IsRunEnding()) co_return;
   Components->DisableGameplayComponents(PlayHold::BoardChange);
+  _isStartingBoard = true;
   PlaySound(AudioClipIDs::FX_BOARD_COMPLETE);
-  ShowNextBoard();
+  if (IsInterstitialDue()) co_await ShowInterstitial();
+  co_await ShowNextBoard();
+}
+
+Task<> GameMain::ShowInterstitial() {
+  co_await Delay(s_interstitialDelay);
+  Engine::Signal over;
+  Platform::PlatformMain::Ads().ShowInterstitialAd(over);
+  co_await over.Wait();
 }
 
 Task<> GameMain::ShowNextBoard() {
@@ -229,6 +253,7 @@ Task<> GameMain::QuitGame() {
   co_await EndOfFrame();
   UpdateBoosterButtons();
   Components::GenericButton::DisableAll();
+  if (IsInterstitialDue()) co_await ShowInterstitial();
   co_await AnimateOut();
 }
 

@@ -53,7 +53,9 @@ class GameMain : public Component {
   void UpdateBoosterButtons();
   Task<> EnterScene();
   void OnMatchedElementRemoved();
-  void OnBoardCleared();
+  Task<> OnBoardCleared();
+  // Ends when the ad is over, whether or not it could be shown.
+  Task<> ShowInterstitial();
   Task<> AnimateOut();
   void SwitchToGameOver();
 

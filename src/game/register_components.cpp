@@ -14,6 +14,7 @@
 #include "game/scoring/bonus_counter_view.h"
 #include "game/scoring/score_counter.h"
 #include "game/scoring/scoring_manager.h"
+#include "game/session_tracking.h"
 #include "game/tile_bar/tile_bar_background.h"
 #include "game/tile_bar/tile_bar_component.h"
 #include "game/tile_bar/tile_bar_slot.h"
@@ -22,6 +23,10 @@
 #include "game/tiles/tile.h"
 #include "game/tiles/tile_shadow.h"
 #include "game/tiles/tile_timeline_animator.h"
+#include "game/tutorial/game_main_tutorial.h"
+#include "game/tutorial/skeleton_cues.h"
+#include "game/tutorial/tutorial_finger.h"
+#include "game/tutorial/tutorial_panel.h"
 
 namespace Game {
 
@@ -36,6 +41,11 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Add<DifficultyManager>("DifficultyManager");
   registry.Add<GameComponents>("GameComponents");
   registry.Add<GameMain>("GameMain");
+  registry.Add<GameMainTutorial>("GameMainTutorial");
+  registry.Add<TutorialPanel>("TutorialPanel");
+  registry.Add<TutorialFinger>("TutorialFinger");
+  registry.Add<SkeletonCues>("SkeletonCues");
+  registry.Add<SessionTracking>("SessionTracking");
   registry.Add<PlayArea>("PlayArea");
   registry.Add<GamePopupManager>("GamePopupManager");
   registry.Add<BonusCounter>("BonusCounter");
