@@ -18,6 +18,10 @@ bool IsPlainWebAddress(std::string_view address) {
 
 }  // namespace
 
+std::string SharedFallbackAvatar() {
+  return Data::LeaderboardAvatars::GetFallbackAvatarURL().substr(Engine::App::DataPath().size());
+}
+
 std::string ResolveAvatar(const std::optional<std::string>& stored) {
   if (stored) {
     if (IsPlainWebAddress(*stored)) return *stored;

@@ -5,9 +5,12 @@
 
 namespace Platform::Mobile {
 
-// Where to load a backend profile's picture from. Anything but a plain web address or the path of a
-// fallback picture, which is then taken from this device's data folder, gives one of those at
-// random.
+// A fallback picture's address for the backend. It leaves out the data folder's path, which means
+// nothing on another device and may hold the user's name.
+[[nodiscard]] std::string SharedFallbackAvatar();
+
+// Where to load a backend profile's picture from. Anything but a plain web address or the name of a
+// fallback picture is replaced by one of those pictures.
 [[nodiscard]] std::string ResolveAvatar(const std::optional<std::string>& stored);
 
 }  // namespace Platform::Mobile

@@ -69,8 +69,8 @@ TEST_F(OnlineTest, TheDeviceSignsInAndGetsAnAvatarOnce) {
   EXPECT_EQ(Backend.Requests("LoginWithCustomID").at(0)["CustomId"], Value(s_deviceId));
   EXPECT_EQ(Backend.Requests("LoginWithCustomID").at(0)["CreateAccount"], Value(true));
   EXPECT_EQ(PlatformMain::PlayerInfo().GetPlayerID(), LoopbackBackend::s_playerId);
-  EXPECT_EQ(PlatformMain::PlayerInfo().GetProfileImageURL(), Backend.Account().AvatarUrl.value());
-  EXPECT_THAT(Backend.Account().AvatarUrl.value(), IsFallbackAvatar());
+  EXPECT_EQ(PlatformMain::PlayerInfo().GetProfileImageURL(),
+            Engine::App::DataPath() + Backend.Account().AvatarUrl.value());
   EXPECT_THAT(Logged.Problems(), IsEmpty());
   ExpectNoSecretLogged();
 

@@ -1,7 +1,7 @@
 #include "platform/mobile/sign_in/android_login.h"
 
-#include "data/leaderboard_avatars.h"
 #include "engine/app.h"
+#include "platform/mobile/avatar_address.h"
 #include "platform/mobile/backend/play_fab_account_info.h"
 #include "platform/mobile/backend/play_fab_login.h"
 #include "platform/mobile/sign_in/gpgs_authenticator.h"
@@ -22,7 +22,7 @@ Engine::Task<> AndroidLogin::Login() {
   co_await PlayFabLogin::LoginWithCustomID(Engine::App::Device().UniqueId);
   const auto account = co_await PlayFabAccountInfo::UpdateAccountInfo();
   if (account && !account->TitleInfo.AvatarUrl) {
-    co_await PlayFabAccountInfo::UpdateAvatarUrl(Data::LeaderboardAvatars::GetFallbackAvatarURL());
+    co_await PlayFabAccountInfo::UpdateAvatarUrl(Mobile::SharedFallbackAvatar());
     co_await PlayFabAccountInfo::UpdateAccountInfo();
   }
 }
