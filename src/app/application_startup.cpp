@@ -28,6 +28,10 @@ using Components::StartupState;
 constexpr int s_targetFrameRate = 60;
 constexpr std::size_t s_tweenCapacity = 2000;
 
+void SetTargetFrameRate() { Engine::Screen::Instance().TargetFrameRate = s_targetFrameRate; }
+
+void LogVersion() { Log::Info("Build Version: {}", Engine::App::Version()); }
+
 void SetRunInBackground(bool enabled) {
   if (!DeviceUtil::IsIOSWeb()) Engine::App::SetRunInBackground(enabled);
 }
@@ -99,9 +103,9 @@ class StartupSequence : public Engine::Object {
 
 void ApplicationStartup::OnCreate() {
   if (std::exchange(StartupState::Instance().Awoken, true)) return;
-  Engine::Screen::Instance().TargetFrameRate = s_targetFrameRate;
+  SetTargetFrameRate();
   Tween::Reserve(s_tweenCapacity);
-  Log::Info("Build Version: {}", Engine::App::Version());
+  LogVersion();
   SetRunInBackground(true);
 }
 

@@ -23,7 +23,7 @@ std::string Join(const std::vector<Entry>& entries) {
 }
 
 bool HoldsNothing(const Engine::Value& stored) {
-  return std::ranges::all_of(ReflectionUtil::GetFieldNames<UserData>(),
+  return std::ranges::all_of(ReflectionUtil::GetSerializableFieldNames<UserData>(),
                              [&](const std::string& name) {
                                const Engine::Value& field = stored[name];
                                return field.IsNull() || (field.IsNumber() && field.AsNumber() == 0);

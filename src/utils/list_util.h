@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -36,9 +38,12 @@ template <class T>
   return shuffled;
 }
 
-// Calls `callback(element, index)`.
-template <class T, class Callback>
-void ReverseForEach(const std::vector<T>& list, Callback&& callback) {
+template <class T>
+using LoopDelegate = std::function<void(const T& element, int index)>;
+
+template <class T>
+void ReverseForEach(const std::vector<T>& list,
+                    const std::type_identity_t<LoopDelegate<T>>& callback) {
   for (int index = static_cast<int>(list.size()) - 1; index >= 0; --index)
     callback(list[index], index);
 }

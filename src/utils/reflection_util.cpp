@@ -27,10 +27,4 @@ Value Merge(const Value& base, const Value& stored) {
   return merged;
 }
 
-std::vector<std::string> Keys(const Value& snapshot) {
-  std::vector<std::string> keys;
-  for (const auto& entry : snapshot.AsMap()) keys.push_back(entry.first);
-  return keys;
-}
-
 }  // namespace Quillbay::Utils::ReflectionUtil::Detail

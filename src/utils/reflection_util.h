@@ -12,7 +12,6 @@ namespace Quillbay::Utils::ReflectionUtil {
 namespace Detail {
 [[nodiscard]] Engine::Value Difference(const Engine::Value& before, const Engine::Value& after);
 [[nodiscard]] Engine::Value Merge(const Engine::Value& base, const Engine::Value& stored);
-[[nodiscard]] std::vector<std::string> Keys(const Engine::Value& snapshot);
 }  // namespace Detail
 
 template <class T>
@@ -43,14 +42,39 @@ template <class T>
   return Engine::FromValue<T>(Detail::Merge(GetValues(baseData), stored));
 }
 
+// Both call action(name, value) in the fields' order.
+template <class T, class Action>
+void RunActionOnFields(const T& data, Action action) {
+  const Engine::Value snapshot = GetValues(data);
+  for (const auto& [name, value] : snapshot.AsMap()) action(name, value);
+}
+
+template <class T, class Action>
+void RunActionOnModifiedFields(const T& prevData, const T& newData, Action action) {
+  RunActionOnFields(GetModifiedValues(prevData, newData), action);
+}
+
+// Stores `value` in a snapshot as a field of its type would be.
 template <class T>
-[[nodiscard]] std::vector<std::string> GetFieldNames(const T& data = {}) {
-  return Detail::Keys(GetValues(data));
+Engine::Value& AssignKeyValue(Engine::Value& keyValues, std::string_view key, const T& value) {
+  return keyValues.Set(key, Engine::ToValue(value));
+}
+
+template <class T>
+[[nodiscard]] std::vector<std::string> GetFieldNames(const T& data) {
+  std::vector<std::string> names;
+  RunActionOnFields(data, [&](const std::string& name, const auto&) { names.push_back(name); });
+  return names;
+}
+
+template <class T>
+[[nodiscard]] std::vector<std::string> GetSerializableFieldNames() {
+  return GetFieldNames(T{});
 }
 
 template <class T>
 [[nodiscard]] std::vector<std::string> GetModifiedFieldNames(const T& prevData, const T& newData) {
-  return Detail::Keys(GetModifiedValues(prevData, newData));
+  return GetFieldNames(GetModifiedValues(prevData, newData));
 }
 
 template <class T>

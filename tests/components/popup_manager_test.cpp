@@ -86,8 +86,11 @@ TEST_F(PopupManagerTest, TheHeaderFollowsTheTopPopupAndComesBackAsItWas) {
   EXPECT_TRUE(header.IsInside(first->GetNode()));
 
   button->SetInteractable(true);
+  // Closed in the middle of a clip.
+  first->GetNode().Pose = {.Offset = {0, 300}, .Scale = Vec2(0.5f)};
   first->ClosePopup();
   Step();
+  EXPECT_EQ(header.WorldRect(), place);
   EXPECT_EQ(header.Parent(), Canvas.Get());
   EXPECT_FALSE(button->IsInteractable());
 }

@@ -18,13 +18,20 @@ void SpineBackgroundElementController::Update() {
 }
 
 void SpineBackgroundElementController::AddLoopEvent() {
-  const Seconds delay{Random::Float(MinLoopDelaySeconds, MaxLoopDelaySeconds)};
-  _actionTimer.AddAction([this] { PlayOnce(); }, delay);
+  _actionTimer.AddAction([this] { PlayOnce(); }, GetRandomizedLoopDelay());
+}
+
+Seconds SpineBackgroundElementController::GetRandomizedLoopDelay() const {
+  return Seconds(Random::Float(MinLoopDelaySeconds, MaxLoopDelaySeconds));
+}
+
+float SpineBackgroundElementController::GetRandomizedTimeScale() const {
+  return Random::Float(MinTimeScale, MaxTimeScale);
 }
 
 void SpineBackgroundElementController::PlayOnce() {
   SetAnimation(AnimationName, false, TrackIndex, [this] { AddLoopEvent(); });
-  SetTimeScale(Random::Float(MinTimeScale, MaxTimeScale));
+  SetTimeScale(GetRandomizedTimeScale());
 }
 
 }  // namespace Components

@@ -25,6 +25,8 @@ class SpineBackgroundElementController : public SpineAnimationController {
  private:
   void AddLoopEvent();
   void PlayOnce();
+  [[nodiscard]] Seconds GetRandomizedLoopDelay() const;
+  [[nodiscard]] float GetRandomizedTimeScale() const;
 
   Quillbay::Utils::ActionTimer _actionTimer;
 };

@@ -9,6 +9,10 @@ namespace {
 
 constexpr Vec2 s_belowTheScreen{0, -500};
 
+Vec2 GetTargetPosition(const Ref<Node>& button) {
+  return button ? button->WorldPosition() : s_belowTheScreen;
+}
+
 }  // namespace
 
 void BoosterSpritesAnimationController::Describe(Fields& fields) {
@@ -24,12 +28,18 @@ void BoosterSpritesAnimationController::OnBoosterReward(Data::BoosterType booste
       std::ranges::find(_boosterSpritesInfo, boosterType, &BoosterSpriteInfo::BoosterType);
   if (info == _boosterSpritesInfo.end()) return;
 
-  const auto& button = info->TargetTransform;
-  Activate(boosterCount, originPosition, button ? button->WorldPosition() : s_belowTheScreen,
-           info->Sprite, [boosterType, onComplete = std::move(onComplete)] {
-             Data::UserResourceChangeBroadcaster::BroadcastResourceChange(boosterType, true);
-             if (onComplete) onComplete();
-           });
+  AnimateBooster(boosterCount, originPosition, GetTargetPosition(info->TargetTransform),
+                 boosterType, info->Sprite, std::move(onComplete));
+}
+
+void BoosterSpritesAnimationController::AnimateBooster(std::uint32_t count, Vec2 origin,
+                                                       Vec2 target, Data::BoosterType boosterType,
+                                                       const Sprite& sprite,
+                                                       std::function<void()> onComplete) {
+  Activate(count, origin, target, sprite, [boosterType, onComplete = std::move(onComplete)] {
+    Data::UserResourceChangeBroadcaster::BroadcastResourceChange(boosterType, true);
+    if (onComplete) onComplete();
+  });
 }
 
 }  // namespace Components

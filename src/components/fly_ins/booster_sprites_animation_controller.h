@@ -19,6 +19,8 @@ class BoosterSpritesAnimationController : public TargetedSprites {
   // all happens for a type without an entry.
   void OnBoosterReward(Data::BoosterType boosterType, std::uint32_t boosterCount,
                        Vec2 originPosition, std::function<void()> onComplete = {});
+  void AnimateBooster(std::uint32_t count, Vec2 origin, Vec2 target, Data::BoosterType boosterType,
+                      const Sprite& sprite, std::function<void()> onComplete = {});
 
   void Describe(Fields& fields) override;
 

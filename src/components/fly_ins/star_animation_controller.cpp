@@ -31,8 +31,12 @@ void StarAnimationController::AnimateStars(std::uint32_t starValue, Vec2 positio
 void StarAnimationController::AnimateStars(std::uint32_t starValue, Vec2 origin, Vec2 target) {
   if (starValue == 0) return;
   SaveStars(starValue);
-  Activate(std::min(starValue, s_maxStarSprites), origin, target);
+  Activate(ConvertValueToSprites(starValue), origin, target);
   Quillbay::Utils::Sound::AudioManager::Instance().PlayAudio(Data::AudioClipIDs::FX_STAR);
+}
+
+std::uint32_t StarAnimationController::ConvertValueToSprites(std::uint32_t starValue) {
+  return std::min(starValue, s_maxStarSprites);
 }
 
 void StarAnimationController::OnAnimationAboutToComplete() {

@@ -9,6 +9,7 @@ class StarAnimationController : public TargetedSprites {
   // Both add the stars to the player record at once; the counter follows as they arrive.
   void AnimateStars(std::uint32_t starValue, Vec2 position);
   void AnimateStars(std::uint32_t starValue, Vec2 origin, Vec2 target);
+  [[nodiscard]] static std::uint32_t ConvertValueToSprites(std::uint32_t starValue);
 
   void Describe(Fields& fields) override;
 

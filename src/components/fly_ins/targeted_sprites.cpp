@@ -32,7 +32,7 @@ void TargetedSprites::Activate(std::uint32_t count, Vec2 origin, Vec2 target, co
   const auto batch =
       std::make_shared<Batch>(Batch{origin, target, count, std::move(aboutToCompleteCallback)});
   for (std::uint32_t i = 0; i < count; ++i) {
-    Node& flyer = TakeSprite();
+    Node& flyer = InitializeSprite();
     if (sprite) flyer.FindBelow<Engine::SpriteRenderer>()->Sprite = sprite;
     AnimateSprite(flyer, batch);
   }
@@ -42,7 +42,7 @@ void TargetedSprites::AddAnimationCompleteCallback(std::function<void()> action)
   _animateCompleteCallbacks.push_back(std::move(action));
 }
 
-Node& TargetedSprites::TakeSprite() {
+Node& TargetedSprites::InitializeSprite() {
   ++_inFlight;
   if (_idleSprites.empty()) return Config->SpritePrefab.Instantiate(GetNode());
   Node& sprite = *_idleSprites.back();
@@ -71,15 +71,22 @@ void TargetedSprites::CountArrival(Batch& batch) {
   if (--batch.Remaining == 0 && batch.OnArriving) Log::Failures(batch.OnArriving);
 }
 
-void TargetedSprites::OnAnimationCompleted(Node& sprite) {
+void TargetedSprites::ReleaseSprite(Node& sprite) {
   sprite.SetActive(false);
   if (_idleSprites.size() < s_maxIdleSprites) {
     _idleSprites.emplace_back(sprite);
   } else {
     sprite.Destroy();
   }
-  if (--_inFlight > 0) return;
-  for (const auto& action : std::exchange(_animateCompleteCallbacks, {})) action();
+}
+
+void TargetedSprites::OnAnimationCompleted(Node& sprite) {
+  ReleaseSprite(sprite);
+  if (--_inFlight == 0) ExecuteAnimationCompleteCallbacks();
+}
+
+void TargetedSprites::ExecuteAnimationCompleteCallbacks() {
+  for (const auto& action : std::exchange(_animateCompleteCallbacks, {})) Log::Failures(action);
 }
 
 }  // namespace Components

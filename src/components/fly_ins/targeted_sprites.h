@@ -34,10 +34,13 @@ class TargetedSprites : public Component {
   static constexpr float s_endOfTweenValue = 0.975f;
   static constexpr std::size_t s_maxIdleSprites = 20;
 
-  Node& TakeSprite();
+  // An idle sprite, or else a new one.
+  Node& InitializeSprite();
+  void ReleaseSprite(Node& sprite);
   void AnimateSprite(Node& sprite, std::shared_ptr<Batch> batch);
   void CountArrival(Batch& batch);
   void OnAnimationCompleted(Node& sprite);
+  void ExecuteAnimationCompleteCallbacks();
 
   Ref<Engine::ParticleEmitter> _entryPoint, _exitPoint;
   std::size_t _inFlight = 0;

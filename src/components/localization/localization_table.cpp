@@ -1,5 +1,7 @@
 #include "components/localization/localization_table.h"
 
+#include <algorithm>
+
 #include "engine/content/bundle.h"
 #include "engine/core/log.h"
 #include "utils/string_util.h"
@@ -11,7 +13,8 @@ using Quillbay::Utils::StringUtil::ToLower;
 
 const std::string& Localization::GetLocalizedString(SystemLanguage languageId) const {
   for (const SystemLanguage language : {languageId, SystemLanguage::English}) {
-    if (const auto found = Strings.find(language); found != Strings.end()) return found->second;
+    const auto found = std::ranges::find(Strings, language, &LocalizedString::LanguageId);
+    if (found != Strings.end()) return found->String;
   }
   return Key;
 }
@@ -33,7 +36,7 @@ LocalizationSO LocalizationSO::FromBundle(const Engine::Bundle& bundle) {
 void LocalizationSO::Add(const std::string& key, const Engine::Value& strings) {
   Localization entry{key, {}};
   for (const auto& [language, text] : strings.AsMap())
-    entry.Strings[Engine::FromValue<SystemLanguage>(language)] = text.AsText();
+    entry.Strings.push_back({Engine::FromValue<SystemLanguage>(language), text.AsText()});
   if (!_localizations.emplace(ToLower(key), std::move(entry)).second)
     throw Engine::DataError("the key is defined twice");
 }

@@ -13,9 +13,14 @@ class Bundle;
 
 namespace Services::Localizations {
 
+struct LocalizedString {
+  Engine::SystemLanguage LanguageId = Engine::SystemLanguage::English;
+  std::string String;
+};
+
 struct Localization {
   std::string Key;
-  std::map<Engine::SystemLanguage, std::string> Strings;
+  std::vector<LocalizedString> Strings;
 
   // Falls back to English, then to the key.
   [[nodiscard]] const std::string& GetLocalizedString(Engine::SystemLanguage languageId) const;

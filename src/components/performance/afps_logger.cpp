@@ -12,14 +12,16 @@ std::string RateText(float framesPerSecond) {
   return fmt::format("{:.0f}  [{:.1f} MS]", framesPerSecond, milliseconds);
 }
 
+void LogScreenSize() {
+  const Vec2 size = Engine::Screen::Instance().Size();
+  Log::Info("Screen Size: {:.0f}x{:.0f}  DPI: {}", size.x, size.y, Engine::App::Device().Dpi);
+}
+
 }  // namespace
 
 void AFPSLogger::OnCreate() { _counter = GetNode().Get<Engine::FrameRateCounter>(); }
 
-void AFPSLogger::Start() {
-  const Vec2 size = Engine::Screen::Instance().Size();
-  Log::Info("Screen Size: {:.0f}x{:.0f}  DPI: {}", size.x, size.y, Engine::App::Device().Dpi);
-}
+void AFPSLogger::Start() { LogScreenSize(); }
 
 void AFPSLogger::Update() {
   if (!LogFPSConfig) return;

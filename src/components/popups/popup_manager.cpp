@@ -29,7 +29,7 @@ void SendHeaderToTop(const PopupOptions& options) {
     header->SendToTopOf(*options.SafeArea, true);
 }
 
-void ReturnHeader(const PopupOptions& options) {
+void ReturnHeaderToTop(const PopupOptions& options) {
   if (!options.ForceHeaderToTop) return;
   if (const auto header = Engine::Scenes::Find<Components::HeaderPanel>())
     header->ReturnToOriginalParent();
@@ -53,7 +53,7 @@ IPopup& PopupManager::AddPopup(IPopup& popup) {
   popup.OnPopupClosed.Add(this, &PopupManager::OnPopupClosed);
   if (HasActivePopups()) {
     IPopup& previous = *_activePopups.back();
-    ReturnHeader(previous.GetOptions());
+    ReturnHeaderToTop(previous.GetOptions());
     previous.DisablePopup();
     if (!popup.GetOptions().IsOverlay) previous.GetNode().SetActive(false);
   }
@@ -66,7 +66,7 @@ IPopup& PopupManager::AddPopup(IPopup& popup) {
 void PopupManager::OnPopupClosed(IPopup& popup) {
   if (std::erase(_activePopups, Ref<IPopup>(popup)) == 0) return;
   popup.OnPopupClosed.Remove(this);
-  ReturnHeader(popup.GetOptions());
+  ReturnHeaderToTop(popup.GetOptions());
 
   popup.GetNode().SetActive(false);
   if (Contains(_cachedPopups, popup)) {

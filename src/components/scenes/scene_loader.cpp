@@ -39,35 +39,47 @@ void SceneLoader::Start() {
 
 Task<> SceneLoader::LoadScene(std::string alias, SceneLoaderOptions options) {
   if (const auto manifest = GetRegisteredManifest(alias)) return LoadScene(*manifest, options);
-  Data::SceneLoaderManifest plain;
-  plain.SceneName = std::move(alias);
-  return LoadScene(std::move(plain), options);
+  return LoadSceneAndDependencies(std::move(alias), {}, options);
 }
 
-Task<> SceneLoader::LoadScene(Data::SceneLoaderManifest manifest, SceneLoaderOptions options) {
+Task<> SceneLoader::LoadScene(const Data::SceneLoaderManifest& manifest,
+                              SceneLoaderOptions options) {
+  return LoadSceneAndDependencies(manifest.SceneName, manifest.RequiredBundles, options);
+}
+
+Task<> SceneLoader::LoadSceneAndDependencies(std::string sceneName,
+                                             std::vector<std::string> requiredBundles,
+                                             SceneLoaderOptions options) {
   const bool covered = options.ShowLoader && options.LoadMode == Engine::LoadSceneMode::Single;
   if (covered) ShowOverlay();
   _loadStartTime = Time::Now();
 
   auto& bundles = AssetBundleLoader::Instance();
-  bundles.UnloadAllBundles(manifest.RequiredBundles);
-  co_await bundles.LoadBundles(manifest.RequiredBundles);
-  co_await LoadSceneAsync(manifest.SceneName, options);
+  bundles.UnloadAllBundles(requiredBundles);
+  co_await bundles.LoadBundles(requiredBundles);
+  co_await LoadSceneAsync(sceneName, options);
 
   if (covered) co_await HideOverlay();
-  OnSceneLoaded.Raise(manifest.SceneName);
+  OnSceneLoaded.Raise(sceneName);
 }
 
 Task<> SceneLoader::LoadSceneAsync(std::string sceneName, SceneLoaderOptions options) {
   Log::Info("Scene \"{}\" started loading", sceneName);
   const auto load = Engine::Scenes::LoadHeld(sceneName, options.LoadMode);
-  co_await Until([&] { return load->Progress() >= s_readyProgress; });
+  co_await Until([&] {
+    OnLoadingProgress.Raise(load->Progress());
+    return load->Progress() >= s_readyProgress;
+  });
   LogSceneLoadTime(sceneName, "loaded");
 
-  const auto remaining = options.MinWaitSeconds - (Time::Now() - _loadStartTime);
+  const auto remaining = GetMinSecondsBeforeSceneChange(options.MinWaitSeconds);
   if (remaining > 0s) co_await Delay(remaining);
   LogSceneLoadTime(sceneName, "activated");
   load->AllowActivation();
+}
+
+Seconds SceneLoader::GetMinSecondsBeforeSceneChange(Seconds minWait) const {
+  return std::max<Seconds>(minWait - (Time::Now() - _loadStartTime), 0s);
 }
 
 void SceneLoader::ShowOverlay() {

@@ -20,13 +20,18 @@ class SceneLoader : public Component {
  public:
   // With the scene's name, at the end of each load.
   Event<const std::string&> OnSceneLoaded;
+  // Each frame while a scene is read, from 0 to 0.9.
+  Event<float> OnLoadingProgress;
 
   // Null before the start-up scene.
   [[nodiscard]] static Ref<SceneLoader> Instance();
 
   // An alias without a manifest is taken as the name of a scene that needs no bundles.
   Task<> LoadScene(std::string alias, SceneLoaderOptions options = {});
-  Task<> LoadScene(Data::SceneLoaderManifest manifest, SceneLoaderOptions options = {});
+  Task<> LoadScene(const Data::SceneLoaderManifest& manifest, SceneLoaderOptions options = {});
+  // Unloads every other bundle.
+  Task<> LoadSceneAndDependencies(std::string sceneName, std::vector<std::string> requiredBundles,
+                                  SceneLoaderOptions options = {});
 
   [[nodiscard]] Asset<Data::SceneLoaderManifest> GetRegisteredManifest(
       std::string_view alias) const;
@@ -40,6 +45,7 @@ class SceneLoader : public Component {
 
  private:
   Task<> LoadSceneAsync(std::string sceneName, SceneLoaderOptions options);
+  [[nodiscard]] Seconds GetMinSecondsBeforeSceneChange(Seconds minWait) const;
   void ShowOverlay();
   Task<> HideOverlay();
   void LogSceneLoadTime(std::string_view sceneName, std::string_view phase) const;

@@ -5,7 +5,7 @@
 
 namespace Components {
 
-void CanvasSafeAreaResize::Apply() {
+void CanvasSafeAreaResize::UpdateCanvas_safeArea() {
   const auto& screen = Engine::Screen::Instance();
   const Engine::Rect safeArea = screen.SafeArea();
   if (safeArea.IsEmpty()) return;

@@ -7,12 +7,12 @@ namespace Components {
 // Anchors its node, whose parent covers the screen, to the part that no notch or system bar hides.
 class CanvasSafeAreaResize : public Engine::Component {
  protected:
-  void OnCreate() override { Apply(); }
-  void OnShow() override { Apply(); }
-  void LateUpdate() override { Apply(); }
+  void OnCreate() override { UpdateCanvas_safeArea(); }
+  void OnShow() override { UpdateCanvas_safeArea(); }
+  void LateUpdate() override { UpdateCanvas_safeArea(); }
 
  private:
-  void Apply();
+  void UpdateCanvas_safeArea();
 };
 
 }  // namespace Components

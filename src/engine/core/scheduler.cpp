@@ -11,7 +11,16 @@ using Detail::TaskState;
 // Frame lengths are floats, so their sum can fall a hair short of a round delay.
 constexpr LongSeconds s_timeTolerance{1e-5};
 
-bool MustEnd(const TaskState& task) {
+// A task may have been awaited before its awaiter had an owner to pass on.
+void InheritOwner(TaskState& task) {
+  if (task.Owner) return;
+  for (auto above = task.Awaiter.lock(); above && !task.Owner; above = above->Awaiter.lock()) {
+    task.Owner = above->Owner;
+  }
+}
+
+bool MustEnd(TaskState& task) {
+  InheritOwner(task);
   return task.State == TaskState::Status::Cancelled || (task.Owner && !task.Owner.AcceptsCalls()) ||
          task.Waiting->IsHopeless();
 }

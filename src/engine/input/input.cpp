@@ -79,7 +79,7 @@ void Input::TakeEvents() {
 }
 
 void Input::Dispatch() {
-  if (_pressed && !_pressed->IsRunning()) _pressed = nullptr;
+  if (_pressed && !_pressed->IsRunning()) std::exchange(_pressed, nullptr)->OnPointerCancel();
   const Vec2 world = Camera::ScreenToWorld(_position);
   if (_wentDown) {
     _pressedAt = world;

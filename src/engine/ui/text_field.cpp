@@ -22,8 +22,11 @@ void TextField::OnPointerDown(Vec2) { _focused = _pressedThisFrame = true; }
 void TextField::Update() {
   const Input& input = Input::Instance();
   if (!std::exchange(_pressedThisFrame, false) && input.WentDown()) _focused = false;
-  for (const char character : input.TypedText()) {
-    if (_focused) Type(character);
+  for (std::string_view rest = input.TypedText(); _focused && !rest.empty();) {
+    std::size_t length = 1;
+    while (length < rest.size() && ContinuesCharacter(rest[length])) ++length;
+    Type(rest.substr(0, length));
+    rest.remove_prefix(length);
   }
   if (_placeholder) _placeholder->SetActive(Text.empty() && !_focused);
   if (!_label) return;
@@ -31,18 +34,14 @@ void TextField::Update() {
   if (_focused) _label->Text += '|';
 }
 
-void TextField::Type(char character) {
-  const auto dropLast = [this] {
+void TextField::Type(std::string_view character) {
+  if (character == "\n") {
+    _focused = false;
+  } else if (character == "\b") {
     while (!Text.empty() && ContinuesCharacter(Text.back())) Text.pop_back();
     if (!Text.empty()) Text.pop_back();
-  };
-  if (character == '\n') {
-    _focused = false;
-  } else if (character == '\b') {
-    dropLast();
-  } else if (!ContinuesCharacter(character) || (!Text.empty() && (Text.back() & 0x80))) {
+  } else if (Text.size() + character.size() <= _maxLength) {
     Text += character;
-    if (Text.size() > _maxLength) dropLast();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/input/pointer_target.h"
 
@@ -22,7 +23,7 @@ class TextField final : public PointerTarget {
   void Update() override;
 
  private:
-  void Type(char character);
+  void Type(std::string_view character);
 
   Ref<Label> _label;
   Ref<Node> _placeholder;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/graphics/visual.h"
 #include "engine/input/input.h"
@@ -45,8 +46,11 @@ void BoardComponent::Initialize(const BoardConfig& boardConfig,
     _tileLayers.push_back(layer);
   }
 
-  _contentBounds = Utils::BoundsUtil::CalculateBoundsFromRenderers(*_layersContainer);
-  if (ShouldCreateRecallLayer()) CreateTileRecallLayer();
+  UpdateContentBounds(0);
+  if (ShouldCreateRecallLayer()) {
+    CreateTileRecallLayer();
+    UpdateContentBounds(Tile::TileHeight);
+  }
   UpdateLayerStates();
   if (seeded) {
     Random::Seed(static_cast<std::uint64_t>(Random::Int(0, std::numeric_limits<int>::max())));
@@ -72,7 +76,11 @@ void BoardComponent::CreateTileRecallLayer() {
   _recallLayer->GetNode().Position = {
       _contentBounds.Center().x - static_cast<float>(cols) * Tile::TileWidth / 2,
       _contentBounds.Min.y - _config.RecallLayer.RowPadding};
-  _contentBounds.Min.y -= Tile::TileHeight;
+}
+
+void BoardComponent::UpdateContentBounds(float paddingBelow) {
+  _contentBounds = Utils::BoundsUtil::CalculateBoundsFromRenderers(*_layersContainer);
+  _contentBounds.Min.y -= paddingBelow;
 }
 
 void BoardComponent::Reset() {
@@ -230,7 +238,7 @@ void BoardComponent::ToggleInput(bool inputEnabled) {
   if (!inputEnabled) _selectionManager.UnselectTile();
 }
 
-void BoardComponent::Update() {
+void BoardComponent::CheckInput() {
   if (!InputEnabled()) return;
   const auto& input = Engine::Input::Instance();
   const Vec2 point = Utils::InputUtil::GetWorldInputPos2d();
@@ -242,18 +250,16 @@ void BoardComponent::Update() {
 }
 
 void BoardComponent::OnTouch(Vec2 point) {
-  const auto selected = _selectionManager.SelectedTile();
   for (const auto& layer : GetAllLayers()) {
-    const auto tile = layer->FindTouchedTile(point);
-    if (!tile) continue;
-    if (Engine::Input::Instance().WentDown()) {
-      _selectionManager.SelectTile(*tile);
-    } else {
-      _selectionManager.UnselectTile();
-      if (tile == selected) OnTileSelected.Raise(*layer, *tile, true);
-    }
-    return;
+    if (layer->OnTouch(point, std::bind_front(&BoardComponent::OnTileTouched, this))) return;
   }
+}
+
+void BoardComponent::OnTileTouched(TileLayer& layer, Tile& tile) {
+  if (Engine::Input::Instance().WentDown()) return _selectionManager.SelectTile(tile);
+  const bool wasSelected = _selectionManager.SelectedTile().Get() == &tile;
+  _selectionManager.UnselectTile();
+  if (wasSelected) OnTileSelected.Raise(layer, tile, true);
 }
 
 }  // namespace Game

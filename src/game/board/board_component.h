@@ -65,7 +65,7 @@ class BoardComponent : public Component {
   void Describe(Fields& fields) override { VX_FIELDS(fields, _layersContainer); }
 
  protected:
-  void Update() override;
+  void Update() override { CheckInput(); }
 
  private:
   struct ReturningTile {
@@ -76,10 +76,13 @@ class BoardComponent : public Component {
   Ref<TileLayer> CreateLayer(const Prefab& prefab, Grid grid, int layerNum);
   [[nodiscard]] bool ShouldCreateRecallLayer() const;
   void CreateTileRecallLayer();
+  void UpdateContentBounds(float paddingBelow);
   void ResetTransforms();
   [[nodiscard]] LayerStack GetLayerStack() const;
   void CheckSettled();
+  void CheckInput();
   void OnTouch(Vec2 point);
+  void OnTileTouched(TileLayer& layer, Tile& tile);
 
   Ref<Node> _layersContainer;
   BoardConfig _config;

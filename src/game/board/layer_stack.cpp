@@ -19,25 +19,24 @@ int LayerStack::TileCount() const {
 }
 
 bool LayerStack::IsBlocked(int layerNum, GridPosition xy) const {
-  for (int above = layerNum - 1; above >= 1; --above) {
-    const bool overlaps = IsEvenLayer(above) == IsEvenLayer(layerNum)
-                              ? Layer(above).IsOccupied(xy)
-                              : LayerGrid::IsGridBelowBlocked(Layer(above), IsEvenLayer(above), xy);
-    if (overlaps) return true;
+  return IsBlockingTileBelow(layerNum - 1, xy, true);
+}
+
+bool LayerStack::IsBlockingTileBelow(int layerAbove, GridPosition xy, bool recursive) const {
+  for (int above = layerAbove; above >= 1; --above) {
+    const bool overlaps = IsEvenLayer(above) == IsEvenLayer(layerAbove)
+                              ? LayerGrid::IsGridBelowBlocked(Layer(above), IsEvenLayer(above), xy)
+                              : Layer(above).IsOccupied(xy);
+    if (overlaps || !recursive) return overlaps;
   }
   return false;
 }
 
-bool LayerStack::IsBlockedByLayerAbove(int layerNum, GridPosition xy) const {
-  const int above = layerNum - 1;
-  return above >= 1 && LayerGrid::IsGridBelowBlocked(Layer(above), IsEvenLayer(above), xy);
-}
-
-bool LayerStack::IsFullyCovered(int layerNum, GridPosition xy) const {
+bool LayerStack::IsFullyCoveringTileBelow(int layerAbove, GridPosition xy) const {
   LayerGrid::Quadrants quadrants;
   bool exactly = false;
-  for (int above = layerNum - 1; above >= 1; --above) {
-    if (IsEvenLayer(above) == IsEvenLayer(layerNum)) {
+  for (int above = layerAbove; above >= 1; --above) {
+    if (IsEvenLayer(above) != IsEvenLayer(layerAbove)) {
       exactly = exactly || Layer(above).IsOccupied(xy);
     } else {
       LayerGrid::IsGridBelowFullyCovered(Layer(above), IsEvenLayer(above), xy, quadrants);

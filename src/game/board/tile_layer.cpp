@@ -74,17 +74,20 @@ std::vector<Ref<Tile>> TileLayer::ClickableTiles() const {
   return tiles;
 }
 
-Ref<Tile> TileLayer::FindTouchedTile(Vec2 touchPos) const {
+bool TileLayer::OnTouch(Vec2 touchPos, const OnTileTouched& onTileTouched) {
   for (const auto& tile : ClickableTiles()) {
-    if (tile->IsFullyVisible() && tile->ContainsPoint(touchPos)) return tile;
+    if (!tile->IsFullyVisible() || !tile->ContainsPoint(touchPos)) continue;
+    onTileTouched(*this, *tile);
+    return true;
   }
-  return nullptr;
+  return false;
 }
 
 std::vector<TileRecallTarget> TileLayer::GetRecallTargets(const LayerStack& stack) const {
   std::vector<TileRecallTarget> targets;
   for (const GridPosition xy : _removedXYs) {
-    if (!stack.IsBlockedByLayerAbove(_layerNum, xy) && stack.IsTileOnSolidFooting(_layerNum, xy)) {
+    if (!stack.IsBlockingTileBelow(_layerNum - 1, xy, false) &&
+        stack.IsTileOnSolidFooting(_layerNum, xy)) {
       targets.push_back({_layerNum, xy});
     }
   }
@@ -104,7 +107,11 @@ void TileLayer::UpdateTileStates(const LayerStack& stack) {
 void TileLayer::UpdateTileState(Tile& tile, const LayerStack& stack) {
   tile.Blocked = stack.IsBlocked(_layerNum, tile.GridXY);
   tile.SetDarkIntensity(_darkIntensity);
-  const bool covered = _disableFullyCoveredTiles && stack.IsFullyCovered(_layerNum, tile.GridXY);
+  if (_disableFullyCoveredTiles) UpdateCoveredTileState(tile, stack);
+}
+
+void TileLayer::UpdateCoveredTileState(Tile& tile, const LayerStack& stack) const {
+  const bool covered = stack.IsFullyCoveringTileBelow(_layerNum - 1, tile.GridXY);
   if (covered == tile.GetNode().IsActive()) tile.SetCoveredState(covered);
 }
 

@@ -19,6 +19,8 @@ struct TileLayerConfig {
 // The tiles of one layer. Its origin is the top left corner of its first cell.
 class TileLayer : public Component {
  public:
+  using OnTileTouched = std::function<void(TileLayer&, Tile&)>;
+
   // Takes a tile from the pool for each occupied cell.
   void Initialize(const TileLayerConfig& config);
   void AssignIconsToAllTiles(IconDeck& deck);
@@ -31,6 +33,7 @@ class TileLayer : public Component {
 
   [[nodiscard]] int GetLayerNum() const { return _layerNum; }
   [[nodiscard]] const Grid& GetGrid() const { return _dataGrid; }
+  [[nodiscard]] int GetGridValue(GridPosition gridXY) const { return _dataGrid.At(gridXY); }
   // In tile order.
   [[nodiscard]] const std::vector<Ref<Tile>>& GetTiles() const { return _tiles; }
   [[nodiscard]] int GetTileCount() const { return static_cast<int>(_tiles.size()); }
@@ -40,8 +43,8 @@ class TileLayer : public Component {
 
   // The free tiles, as of the last update of their states.
   [[nodiscard]] std::vector<Ref<Tile>> ClickableTiles() const;
-  // The free, fully shown tile at that point, if any.
-  [[nodiscard]] Ref<Tile> FindTouchedTile(Vec2 touchPos) const;
+  // Reports the free, fully shown tile at that point. False when there is none.
+  bool OnTouch(Vec2 touchPos, const OnTileTouched& onTileTouched);
   [[nodiscard]] virtual std::vector<TileRecallTarget> GetRecallTargets(
       const LayerStack& stack) const;
 
@@ -50,6 +53,7 @@ class TileLayer : public Component {
 
  private:
   void UpdateTileState(Tile& tile, const LayerStack& stack);
+  void UpdateCoveredTileState(Tile& tile, const LayerStack& stack) const;
 
   int _layerNum = 1;
   bool _disableFullyCoveredTiles = true;

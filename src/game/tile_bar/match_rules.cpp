@@ -14,6 +14,17 @@ void ForEachGroup(Row row, Visit visit) {
   }
 }
 
+// The first tiles of one stretch that can match now, at most one run's worth.
+Run GetMatchingIndexes(Row row, std::size_t begin, std::size_t end, std::size_t matchLength) {
+  Run run;
+  for (std::size_t i = begin; i < end && run.size() < matchLength; ++i) {
+    if (!row[i].Matchable) continue;
+    if (!row[i].AtGoal) break;
+    run.push_back(i);
+  }
+  return run;
+}
+
 }  // namespace
 
 std::size_t FindInsertIndex(Row row, std::string_view icon) {
@@ -26,12 +37,7 @@ std::size_t FindInsertIndex(Row row, std::string_view icon) {
 std::vector<Run> FindRuns(Row row, std::size_t matchLength) {
   std::vector<Run> runs;
   ForEachGroup(row, [&](std::size_t begin, std::size_t end) {
-    Run run;
-    for (std::size_t i = begin; i < end && run.size() < matchLength; ++i) {
-      if (!row[i].Matchable) continue;
-      if (!row[i].AtGoal) break;
-      run.push_back(i);
-    }
+    Run run = GetMatchingIndexes(row, begin, end, matchLength);
     if (run.size() == matchLength) runs.insert(runs.begin(), std::move(run));
   });
   return runs;

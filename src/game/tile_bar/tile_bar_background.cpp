@@ -13,32 +13,34 @@ void TileBarBackground::Reset() {
   for (const auto& slot : _tileSlots) slot->ToggleWarning(false);
 }
 
-void TileBarBackground::AdjustSize(const TileBarComponent& bar, Seconds duration) {
-  const float padding = bar.Config().TilePadding;
-  const float buttonX = ToPixels(bar.CalculateSlotX(bar.ActiveSlots()) + padding);
+void TileBarBackground::AdjustSize(const TileBarBackgroundConfig& config) {
+  const float padding = config.TilePadding;
+  const float buttonX = ToPixels(config.TileBar.CalculateSlotX(config.MaxSlots) + padding);
   Tween::CancelAll(*_expandButton);
-  Tween::MoveLocalX(*_expandButton, buttonX, duration).Eased(Ease::OutQuad);
+  Tween::MoveLocalX(*_expandButton, buttonX, config.Duration).Eased(Ease::OutQuad);
 
   Node& node = GetNode();
   const float width =
-      ToPixels(bar.CalculateFilledWidth() + 2 * padding) + _expandButton->Size().x + 2 * _margin;
+      ToPixels(config.FilledWidth + 2 * padding) + _expandButton->Size().x + 2 * _margin;
   Tween::CancelAll(node);
-  Tween::Value(node, node.SizeDelta.x, width, duration, [&node](float to) {
+  Tween::Value(node, node.SizeDelta.x, width, config.Duration, [&node](float to) {
     node.SizeDelta.x = to;
   }).Eased(Ease::OutQuad);
 
-  UpdateSlotPosition(bar, duration);
+  UpdateSlotPosition(config);
+  Reset();
 }
 
-void TileBarBackground::UpdateSlotPosition(const TileBarComponent& bar, Seconds duration) {
+void TileBarBackground::UpdateSlotPosition(const TileBarBackgroundConfig& config) {
   for (std::size_t i = 0; i < _tileSlots.size(); ++i) {
     Node& slot = _tileSlots[i]->GetNode();
     Engine::CanvasGroup& group = *slot.Get<Engine::CanvasGroup>();
     if (!slot.IsActive()) group.Alpha = 0;
-    slot.SetActive(i < bar.ActiveSlots());
+    slot.SetActive(i < config.MaxSlots);
     Tween::CancelAll(slot);
-    Tween::MoveLocalX(slot, ToPixels(bar.CalculateSlotX(i)), duration).Eased(Ease::OutQuad);
-    Tween::Fade(group, slot.IsActive() ? 1 : 0, duration).Eased(Ease::OutQuad);
+    Tween::MoveLocalX(slot, ToPixels(config.TileBar.CalculateSlotX(i)), config.Duration)
+        .Eased(Ease::OutQuad);
+    Tween::Fade(group, slot.IsActive() ? 1 : 0, config.Duration).Eased(Ease::OutQuad);
   }
 }
 

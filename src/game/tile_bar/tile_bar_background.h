@@ -9,6 +9,15 @@ namespace Game {
 class TileBarComponent;
 class TileBarSlot;
 
+struct TileBarBackgroundConfig {
+  float FilledWidth;
+  const TileBarComponent& TileBar;
+  Seconds Duration;
+  float TilePadding;
+  // The slots to show.
+  unsigned MaxSlots;
+};
+
 // The wooden bar with its slots and the place of the expand button. Its node is scaled so that
 // everything below it measures in pixels.
 class TileBarBackground : public Component {
@@ -16,8 +25,8 @@ class TileBarBackground : public Component {
   void Initialize(int matchLength) { _matchLength = matchLength; }
   // Turns the warnings off.
   void Reset();
-  // Follows the bar's active slots.
-  void AdjustSize(const TileBarComponent& bar, Seconds duration);
+  // Also turns the warnings off, so that they start again in step.
+  void AdjustSize(const TileBarBackgroundConfig& config);
   // The last slots blink once no more than one run fits in.
   void UpdateSlotWarnings(unsigned slotsLeft, unsigned slotsActive);
   void UpdateExpandButton(bool isExpandAllowed);
@@ -28,7 +37,7 @@ class TileBarBackground : public Component {
   void OnCreate() override;
 
  private:
-  void UpdateSlotPosition(const TileBarComponent& bar, Seconds duration);
+  void UpdateSlotPosition(const TileBarBackgroundConfig& config);
   [[nodiscard]] float ToPixels(float barUnits) const { return barUnits / GetNode().Scale.x; }
 
   // The node that holds the button. Whether it can be pressed is the boosters' concern.

@@ -85,20 +85,26 @@ void TileBarComponent::StartMatchRemoval() {
 
 // A run keeps its slots until its last tile has gone out.
 void TileBarComponent::RemoveFinishedRuns(const std::shared_ptr<TileBarMatchData>& match) {
-  const auto hasLeft = [this](const auto& element) {
-    return std::ranges::find(_elements, element) == _elements.end();
-  };
   for (std::size_t first = 0; first < match->Elements.size(); first += MatchLength()) {
     const auto run = std::span(match->Elements).subspan(first, MatchLength());
     if (!std::ranges::all_of(run, &TileBarElement::IsReadyForRemoval)) continue;
     for (const auto& element : run) {
-      if (hasLeft(element)) continue;
+      if (!Contains(element)) continue;
       RemoveElement(element, false);
-      const auto removed = std::ranges::count_if(match->Elements, hasLeft);
-      if (removed == std::ssize(match->Elements)) std::erase(_activeMatches, match);
-      OnMatchedElementRemoved.Raise(*match, static_cast<int>(removed));
+      CheckMatchComplete(match);
     }
   }
+}
+
+void TileBarComponent::CheckMatchComplete(const std::shared_ptr<TileBarMatchData>& match) {
+  const auto removed = std::ranges::count_if(
+      match->Elements, [this](const auto& element) { return !Contains(element); });
+  if (removed == std::ssize(match->Elements)) std::erase(_activeMatches, match);
+  OnMatchedElementRemoved.Raise(*match, static_cast<int>(removed));
+}
+
+bool TileBarComponent::Contains(const std::shared_ptr<TileBarElement>& element) const {
+  return std::ranges::find(_elements, element) != _elements.end();
 }
 
 void TileBarComponent::RemoveElement(Tile& tile, bool returnTileToPool) {
@@ -199,7 +205,8 @@ void TileBarComponent::SetActiveSlotCount(unsigned activeSlotCount, bool animate
 
 void TileBarComponent::UpdateSize(Seconds duration) {
   UpdateElementGoals();
-  _background->AdjustSize(*this, duration);
+  _background->AdjustSize(
+      {CalculateFilledWidth(), *this, duration, _config->TilePadding, ActiveSlots()});
   RaiseElementsChanged();
 }
 

@@ -88,6 +88,8 @@ class TileBarComponent : public Component {
   [[nodiscard]] float SlotPitch() const;
   void StartMatchRemoval();
   void RemoveFinishedRuns(const std::shared_ptr<TileBarMatchData>& match);
+  void CheckMatchComplete(const std::shared_ptr<TileBarMatchData>& match);
+  [[nodiscard]] bool Contains(const std::shared_ptr<TileBarElement>& element) const;
   void RemoveElement(std::shared_ptr<TileBarElement> element, bool returnTileToPool);
   void UpdateElementGoals(bool jumpIfResting = false);
   void UpdateSize(Seconds duration);

@@ -59,7 +59,7 @@ void TileBarElement::AccerlateTowardsGoal(float timeScale, Vec2 prevElementVeloc
   if (distance <= acceleration + _speed) return Arrive();
 
   _speed += acceleration * timeScale;
-  _velocity = (_goalPos - position) / distance * _speed;
+  _velocity = GetUnitVector() * _speed;
   // Sliding left, it does not run into its neighbour.
   if (!IsAnimatingToTileBar() && prevElementVelocity.x < 0) {
     _velocity.x = std::max(_velocity.x, prevElementVelocity.x);
@@ -69,6 +69,11 @@ void TileBarElement::AccerlateTowardsGoal(float timeScale, Vec2 prevElementVeloc
   const Vec2 step = _velocity * timeScale;
   if (Engine::Length(step) >= distance) return Arrive();
   node.SetWorldPosition({position.x + step.x, std::max(position.y + step.y, _goalPos.y)});
+}
+
+Vec2 TileBarElement::GetUnitVector() const {
+  const Vec2 way = _goalPos - _tile->GetNode().WorldPosition();
+  return way == Vec2(0) ? way : way / Engine::Length(way);
 }
 
 void TileBarElement::Arrive() {
@@ -112,7 +117,7 @@ void TileBarElement::PlayMatchAnimation(std::function<void()> onTileOut) {
 }
 
 void TileBarElement::Destroy() {
-  OnCheckMatch.Clear();
+  RemoveAllListeners();
   _tile = nullptr;
   _velocity = Vec2(0);
   _atGoal = true;

@@ -32,6 +32,8 @@ class TileBarElement : public Engine::Object {
   [[nodiscard]] Vec2 GoalPos() const { return _goalPos; }
   // World units in a sixtieth of a second.
   [[nodiscard]] Vec2 Velocity() const { return _velocity; }
+  // From its tile towards its goal.
+  [[nodiscard]] Vec2 GetUnitVector() const;
 
   [[nodiscard]] bool HasTile() const { return static_cast<bool>(_tile); }
   [[nodiscard]] bool IsAtGoal() const { return _atGoal; }
@@ -45,6 +47,7 @@ class TileBarElement : public Engine::Object {
   void StartScaleAnimation(float toScale);
   void AccerlateTowardsGoal(float timeScale, Vec2 prevElementVelocity);
   void StartRemoveSequence(std::size_t matchIndex, std::function<void()> onTileOut);
+  void RemoveAllListeners() { OnCheckMatch.Clear(); }
   // Lets go of the tile.
   void Destroy();
 

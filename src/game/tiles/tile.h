@@ -26,8 +26,9 @@ class Tile : public Component {
   static constexpr float TileWidth = 1.26f;
   static constexpr float TileHeight = 1.28f;
   static constexpr Vec2 s_size{TileWidth, TileHeight};
-  // How much lower each layer sits than the one above it.
-  static constexpr float OverlapHeight = TileHeight * 0.07f;
+  // How much lower each layer sits than the one above it, in tiles and in world units.
+  static constexpr float s_overlapY = 0.07f;
+  static constexpr float OverlapHeight = TileHeight * s_overlapY;
   static constexpr float DefaultDarkIntensity = 0.33f;
 
   TileOptions Options;

@@ -14,6 +14,10 @@ namespace {
 
 using Quillbay::Utils::Sound::AudioManager;
 
+void OnMusicValueChange(float volume) { AudioManager::Instance().ChangeMusicVolume(volume); }
+
+void OnSoundFXValueChange(float volume) { AudioManager::Instance().ChangeSoundFXVolume(volume); }
+
 void SaveVolumeChanges() {
   auto& manager = Data::UserDataManager::Instance();
   Data::UserData record = manager.GetData();
@@ -34,10 +38,8 @@ void SettingsPopup::OnCreate() {
   _continueButton->OnReleased.Add(this, &SettingsPopup::OnContinue);
   _closeButton->OnReleased.Add(this, &SettingsPopup::OnContinue);
   _endMatchButton->OnReleased.Add(this, &SettingsPopup::OnEndGame);
-  _musicSlider->OnValueChanged.Add(
-      this, [](float volume) { AudioManager::Instance().ChangeMusicVolume(volume); });
-  _soundFXSlider->OnValueChanged.Add(
-      this, [](float volume) { AudioManager::Instance().ChangeSoundFXVolume(volume); });
+  _musicSlider->OnValueChanged.Add(this, OnMusicValueChange);
+  _soundFXSlider->OnValueChanged.Add(this, OnSoundFXValueChange);
 }
 
 void SettingsPopup::Initialize(bool isInGame) {

@@ -11,7 +11,7 @@ namespace Quillbay::Utils::Loading {
 
 using SpriteAtlases::SpriteAtlasRegistry;
 
-constexpr auto s_retryDelay = 1500ms;
+constexpr auto s_retryDelayMs = 1500ms;
 constexpr std::size_t s_maxDownloadBytes = 64 << 20;
 
 // A sprite asks for its atlas only once, so the registry listens before any bundle has arrived.
@@ -27,8 +27,8 @@ Task<AssetBundleLoader::BundlePtr> AssetBundleLoader::LoadBundle(std::string bun
       OnBundleLoaded(bundleName, std::move(bundle));
     } else {
       Log::Info("[AssetBundleLoader] Could not load bundle {}, a retry will occur in {} ms.",
-                bundleName, s_retryDelay.count());
-      co_await Delay(s_retryDelay);
+                bundleName, s_retryDelayMs.count());
+      co_await Delay(s_retryDelayMs);
     }
   }
   co_return _bundleDict.at(bundleName);

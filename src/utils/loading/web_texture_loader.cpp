@@ -38,6 +38,12 @@ Task<std::optional<std::string>> Fetch(std::string address) {
   co_return std::move(response.Body);
 }
 
+void ExecuteOnLoadActions(WebTextureLoader::TextureData& data) {
+  for (const auto& callback : std::exchange(data.StatusCallbacks, {})) {
+    Log::Failures([&] { callback(data); });
+  }
+}
+
 }  // namespace
 
 WebTextureLoader& WebTextureLoader::Instance() { return Engine::Service<WebTextureLoader>(); }
@@ -75,9 +81,7 @@ Task<> WebTextureLoader::LoadTextureFromURL(std::shared_ptr<TextureData> data) {
   }
   data->Status = data->Texture ? TextureStatus::LOADED : TextureStatus::ERRORED;
 
-  for (const auto& callback : std::exchange(data->StatusCallbacks, {})) {
-    Log::Failures([&] { callback(*data); });
-  }
+  ExecuteOnLoadActions(*data);
   --_texturesLoading;
   StartQueuedLoads();
 }

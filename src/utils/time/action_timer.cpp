@@ -12,6 +12,10 @@ ActionTimer::ActionId ActionTimer::AddAction(std::function<void()> action, Engin
 
 void ActionTimer::Update() {
   _currentTime += Engine::Time::Delta();
+  CheckActions();
+}
+
+void ActionTimer::CheckActions() {
   const auto isDue = [this](const TimedAction& timed) { return timed.ExecuteAt <= _currentTime; };
   // An action may change the list, so it leaves the list first and the search starts over.
   while (true) {

@@ -26,6 +26,8 @@ class ActionTimer {
     ActionId Id;
   };
 
+  void CheckActions();
+
   Engine::LongSeconds _currentTime{0};
   std::vector<TimedAction> _queuedActions;
   std::uint64_t _lastId = 0;

@@ -8,7 +8,7 @@
 namespace Quillbay::Utils::TimeScale {
 namespace {
 
-constexpr float s_maxTimeScale = 4;
+constexpr float s_maxTileScale = 4;
 
 struct Current {
   float Scale = 1;
@@ -18,7 +18,7 @@ struct Current {
 
 void Update() {
   Engine::Service<Current>().Scale =
-      std::min(Engine::Time::Delta().count() * TargetFrameRate, s_maxTimeScale);
+      std::min(Engine::Time::Delta().count() * TargetFrameRate, s_maxTileScale);
 }
 
 float GetTimeScale() { return Engine::Service<Current>().Scale; }

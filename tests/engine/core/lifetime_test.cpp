@@ -140,6 +140,17 @@ TEST_F(LifetimeTest, AwaitedWorkOutlivesItsAwaiterButNotTheOtherWayRound) {
   EXPECT_THAT(Notes, ElementsAre("service", "service", "service"));
 }
 
+Task<int> PassOn(Task<int> inner) { co_return co_await inner; }
+
+TEST_F(LifetimeTest, AChainOfOwnerlessTasksEndsWithTheOwnerAtItsTop) {
+  const Task<int> innermost = Engine::Signal<int>().Wait();
+  Actor& actor = MakeActor();
+  actor.Follow(PassOn(PassOn(innermost)));
+  actor.GetNode().Destroy();
+  Step(2);
+  EXPECT_FALSE(innermost.IsRunning());
+}
+
 TEST_F(LifetimeTest, AnExceptionIsLoggedOnlyWhenNobodyAwaitsIt) {
   MakeActor().Survive();
   Step(2);

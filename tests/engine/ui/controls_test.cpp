@@ -68,6 +68,15 @@ TEST_F(ControlsTest, AScrollViewTakesADragFromAButtonAndSpringsBackToItsEnd) {
   Run(3s);
   EXPECT_NEAR(view.Content->Position.x, 100, 1);
   EXPECT_EQ(Clicks, 0);
+
+  // Hidden in the middle of a drag, it still springs back.
+  Press({-0.9f, 0});
+  MoveTo({0.9f, 0});
+  view.GetNode().SetActive(false);
+  Release({0.9f, 0});
+  view.GetNode().SetActive(true);
+  Run(3s);
+  EXPECT_NEAR(view.Content->Position.x, 100, 1);
 }
 
 TEST_F(ControlsTest, ASliderFollowsThePointerBeyondItsEnds) {
@@ -92,6 +101,11 @@ TEST_F(ControlsTest, ATextFieldTakesKeysWhileItHasTheFocus) {
   Tap({0, 5});
   type("no");
   EXPECT_EQ(field.Text, "123");
+
+  // A character that does not fit is dropped whole.
+  Tap({0, 0});
+  type("4567890123€€");
+  EXPECT_EQ(field.Text, "1234567890123€");
 }
 
 TEST_F(ControlsTest, TextShrinksOrWrapsToFitAndSaysWhenItCannot) {

@@ -42,14 +42,14 @@ TEST(FreeRule, ATileIsBlockedByExactlyTheHigherTilesThatAreDrawnOverIt) {
 
 TEST(FreeRule, HidingTakesFourQuadrantsAndOneTileExactlyOnTop) {
   const std::vector<Cell> cover{{4, {2, 2}}, {4, {3, 2}}, {2, {2, 3}}, {2, {3, 3}}, {1, {2, 2}}};
-  EXPECT_TRUE(StackOf(cover).IsFullyCovered(5, {2, 2}));
+  EXPECT_TRUE(StackOf(cover).IsFullyCoveringTileBelow(4, {2, 2}));
   for (std::ptrdiff_t missing = 0; missing < std::ssize(cover); ++missing) {
     auto rest = cover;
     rest.erase(rest.begin() + missing);
-    EXPECT_FALSE(StackOf(rest).IsFullyCovered(5, {2, 2})) << missing;
+    EXPECT_FALSE(StackOf(rest).IsFullyCoveringTileBelow(4, {2, 2})) << missing;
   }
-  EXPECT_FALSE(
-      StackOf({{1, {1, 1}}, {1, {2, 1}}, {1, {1, 2}}, {1, {2, 2}}}).IsFullyCovered(2, {2, 2}));
+  EXPECT_FALSE(StackOf({{1, {1, 1}}, {1, {2, 1}}, {1, {1, 2}}, {1, {2, 2}}})
+                   .IsFullyCoveringTileBelow(1, {2, 2}));
 }
 
 TEST(LayerDarkness, StartsAtTheSecondLayer) {
