@@ -1,6 +1,7 @@
 #include "components/scenes/themed_scene_loader.h"
 #include "data/theme_progress_manager.h"
 #include "data/user_data_manager.h"
+#include "drive/auto_player.h"
 #include "engine/core/files.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/texture.h"
@@ -120,8 +121,21 @@ TEST_F(GameOverTest, PlayAgainLoadsOneRunHoweverOftenItIsTapped) {
   EXPECT_EQ(loads, 1);
 }
 
-TEST_F(GameOverTest, TheWholeLoopKeepsCoinsStarsAndHighScoreAcrossARestart) {
-  OpenMenu();
+TEST_F(GameOverTest, FromAFreshInstallTheWholeLoopKeepsCoinsStarsAndHighScoreAcrossARestart) {
+  Launch();
+  WaitForScene("GameScene_FTUE");
+  const std::uint32_t firstCoins = Record().Coins;
+  Drive::AutoPlayer player(*Driver);
+  WaitFor(
+      "the tutorial to end",
+      [&] {
+        player.PlayMove();
+        return State().Scene == "GameScene";
+      },
+      120s);
+  ScoreAndEndRun(0);
+  Press("Home");
+
   Press("Play");
   const std::uint32_t best = ScoreAndEndRun(15);
   ASSERT_GE(best, 10'000u);
@@ -130,7 +144,7 @@ TEST_F(GameOverTest, TheWholeLoopKeepsCoinsStarsAndHighScoreAcrossARestart) {
   Press("Home");
   WaitForButton("Play");
   const Data::UserData earned = Record();
-  EXPECT_GE(earned.Coins, 100 + best / 1000 + second / 1000);
+  EXPECT_GE(earned.Coins, firstCoins + best / 1000 + second / 1000);
   EXPECT_GE(earned.Stars, best / 10'000);
 
   Relaunch();
