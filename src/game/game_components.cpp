@@ -2,12 +2,15 @@
 
 #include "components/performance/afps_logger.h"
 #include "components/ui/generic_button.h"
+#include "data/game_asset_bundle_ids.h"
 #include "data/theme_config.h"
+#include "data/user_data_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "game/board/board_component.h"
 #include "game/boosters/booster_button.h"
 #include "game/difficulty/difficulty_manager.h"
+#include "game/gifts/gift_box_component.h"
 #include "game/popups/game_popup_manager.h"
 #include "game/scoring/scoring_manager.h"
 #include "game/tile_bar/tile_bar_component.h"
@@ -28,6 +31,26 @@ std::vector<Ref<BoosterButton>> GameComponents::BoosterButtons() const {
   auto buttons = Transforms.BoosterBar->FindAllBelow<BoosterButton>();
   buttons.push_back(TileBar->GetNode().FindBelow<BoosterButton>());
   return buttons;
+}
+
+GiftBoxComponent& GameComponents::GiftBoxAnimator() {
+  if (!_giftBox) {
+    const auto& loader = Quillbay::Utils::Loading::AssetBundleLoader::Instance();
+    const Prefab prefab = loader.GetDeviceSpecificPrefabFromBundle(
+        Data::BundleName(Data::GameAssetBundleIDs::GameScene), "GiftBox");
+    _giftBox = prefab.InstantiateAs<GiftBoxComponent>();
+    _giftBox->Initialize(*this);
+  }
+  return *_giftBox;
+}
+
+void GameComponents::AwardCoins(std::uint32_t coins, Vec2 origin) const {
+  auto& player = Data::UserDataManager::Instance();
+  Data::UserData record = player.GetData();
+  record.ModifyCoins(coins);
+  player.SetData(std::move(record), true, false);
+  ResourceAnimationControllers.Coins->AnimateCoins(
+      coins, origin, Components::CoinsAnimationController::AnimationDirection::COIN_INCOME);
 }
 
 void GameComponents::DisableGameplayComponents(PlayHold hold) {

@@ -26,6 +26,7 @@ class BoardPoolsComponent;
 class BoosterButton;
 class DifficultyManager;
 class GamePopupManager;
+class GiftBoxComponent;
 class ScoringManager;
 class TileBarComponent;
 
@@ -71,6 +72,12 @@ class GameComponents final : public Component, public Popups::IGameComponents {
   // Those of the booster panel, then the one in the bar.
   [[nodiscard]] std::vector<Ref<BoosterButton>> BoosterButtons() const;
 
+  // Made on first use.
+  GiftBoxComponent& GiftBoxAnimator();
+
+  // Stores them at once; the counter follows when they have flown to it from `origin`.
+  void AwardCoins(std::uint32_t coins, Vec2 origin) const;
+
   // Play resumes when the last hold is released, in whatever order. Holds are not counted.
   void DisableGameplayComponents(PlayHold hold);
   void EnableGameplayComponents(PlayHold hold);
@@ -95,6 +102,7 @@ class GameComponents final : public Component, public Popups::IGameComponents {
   void AddBackground(const Data::ThemeConfig& themeConfig);
 
   Asset<DebugConfig> _debugConfig;
+  Ref<GiftBoxComponent> _giftBox;
   std::bitset<static_cast<std::size_t>(PlayHold::RunEnding) + 1> _holds;
 };
 

@@ -13,6 +13,7 @@
 #include "game/boosters/booster_button.h"
 #include "game/difficulty/difficulty_manager.h"
 #include "game/game_components.h"
+#include "game/gifts/gift_box_component.h"
 #include "game/play_sound.h"
 #include "game/popups/game_popup_manager.h"
 #include "game/scoring/scoring_manager.h"
@@ -240,6 +241,29 @@ Task<> GameMain::ShowNextBoard() {
 bool GameMain::IsOutOfSpace() const {
   return Components->Board->InputEnabled() && Components->TileBar->IsSettled() &&
          Components->TileBar->IsTileBarFull(true);
+}
+
+// Looked at in every frame, since the bar can fill, or stay full, while play is held.
+void GameMain::LateUpdate() {
+  // A match that is still leaving may clear the board.
+  const bool isGiftDue = !_waitingGifts.empty() && Components->Board->InputEnabled() &&
+                         !Components->TileBar->AreTilesBeingRemoved();
+  if (isGiftDue) {
+    OpenNextGift();
+  } else if (IsOutOfSpace()) {
+    PlaySound(AudioClipIDs::FX_OUT_OF_SPACE);
+    Components->PopupManager->ShowOutOfSpacePopup();
+  }
+}
+
+void GameMain::OpenNextGift() {
+  const Data::GiftData gift = std::move(_waitingGifts.front());
+  _waitingGifts.pop_front();
+  GiftBoxComponent& box = Components->GiftBoxAnimator();
+  Components->DisableGameplayComponents(PlayHold::Gift);
+  box.OnAnimationComplete.AddOnce(this,
+                                  [this] { Components->EnableGameplayComponents(PlayHold::Gift); });
+  box.OpenGift(gift);
 }
 
 void GameMain::AlignComponents() {

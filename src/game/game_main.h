@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
+#include "data/gift_data.h"
 #include "engine/prelude.h"
 
 namespace Components {
@@ -28,6 +30,8 @@ class GameMain : public Component {
   // Does nothing once the run is ending.
   virtual Task<> ShowNextBoard();
   void AlignComponents();
+  // Gifts wait until play is running, and open one at a time.
+  void OpenGiftBox(const Data::GiftData& giftData) { _waitingGifts.push_back(giftData); }
 
   // Play is running, but the bar has come to rest with no room left.
   [[nodiscard]] bool IsOutOfSpace() const;
@@ -36,6 +40,7 @@ class GameMain : public Component {
   void OnCreate() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
 
   // Ends when the tiles start to appear; play begins with OnBoardReady.
   virtual Task<> StartBoard(Seconds delay, bool animateInTileBar, bool incrementBoardsPlayed);
@@ -56,12 +61,14 @@ class GameMain : public Component {
   Task<> OnBoardCleared();
   // Ends when the ad is over, whether or not it could be shown.
   Task<> ShowInterstitial();
+  void OpenNextGift();
   Task<> AnimateOut();
   void SwitchToGameOver();
 
   Ref<Components::GameTimelineAnimator> _animator;
   // From the request for a board until its tiles are dealt.
   bool _isStartingBoard = true;
+  std::deque<Data::GiftData> _waitingGifts;
 };
 
 }  // namespace Game

@@ -8,13 +8,18 @@
 #include "game/difficulty/difficulty_manager.h"
 #include "game/game_components.h"
 #include "game/game_main.h"
+#include "game/gifts/gift_box_component.h"
 #include "game/play_area.h"
 #include "game/popups/game_popup_manager.h"
+#include "game/popups/out_of_space_popup.h"
+#include "game/popups/slot_machine_popup.h"
 #include "game/scoring/bonus_counter.h"
 #include "game/scoring/bonus_counter_view.h"
 #include "game/scoring/score_counter.h"
 #include "game/scoring/scoring_manager.h"
 #include "game/session_tracking.h"
+#include "game/slot_machine/slot_machine_component.h"
+#include "game/slot_machine/slot_reel.h"
 #include "game/tile_bar/tile_bar_background.h"
 #include "game/tile_bar/tile_bar_component.h"
 #include "game/tile_bar/tile_bar_slot.h"
@@ -48,6 +53,12 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Add<SessionTracking>("SessionTracking");
   registry.Add<PlayArea>("PlayArea");
   registry.Add<GamePopupManager>("GamePopupManager");
+  registry.Add<OutOfSpacePopup>("OutOfSpacePopup");
+  registry.Add<SlotMachinePopup>("SlotMachinePopup");
+  registry.Add<SlotMachineComponent>("SlotMachineComponent");
+  registry.Add<SlotReel>("SlotReel");
+  registry.Add<SlotReelIcon>("SlotReelIcon");
+  registry.Add<GiftBoxComponent>("GiftBoxComponent");
   registry.Add<BonusCounter>("BonusCounter");
   registry.Add<BonusCounterView>("BonusCounterView");
   registry.Add<ScoreCounter>("ScoreCounter");

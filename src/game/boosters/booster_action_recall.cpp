@@ -14,6 +14,10 @@ bool BoosterActionRecall::CanExecute(const GameComponents& components) {
   return !components.TileBar->GetTilesForRecall(s_recallLimit, false).empty();
 }
 
+bool BoosterActionRecall::WouldMoveTiles(const GameComponents& components) {
+  return CanExecute(components) && !components.Board->GetRecallTargets().empty();
+}
+
 bool BoosterActionRecall::Execute(GameComponents& components) {
   auto targets = components.Board->GetRecallTargets();
   const int limit = std::min(RecallLimit, static_cast<int>(targets.size()));

@@ -15,6 +15,8 @@ class BoosterActionRecall : public IBoosterActionUndoable, public IBoosterAction
   int RecallLimit = s_recallLimit;
 
   [[nodiscard]] static bool CanExecute(const GameComponents& components);
+  // There is also a cell for a tile to go to.
+  [[nodiscard]] static bool WouldMoveTiles(const GameComponents& components);
   bool Execute(GameComponents& components) override;
 };
 

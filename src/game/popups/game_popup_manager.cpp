@@ -2,15 +2,55 @@
 
 #include "components/popups/error_popup.h"
 #include "components/ui/reparenting_controller.h"
+#include "game/boosters/booster_action_manager.h"
 #include "game/game_components.h"
+#include "game/popups/out_of_space_popup.h"
+#include "game/popups/slot_machine_popup.h"
 #include "meta/settings/settings_popup.h"
 #include "meta/shop/shop_popup.h"
 
 namespace Game {
 
 void GamePopupManager::OnCreate() {
+  GetOrCreatePopup<OutOfSpacePopup>(_outOfSpacePopupPrefab);
+  GetOrCreatePopup<SlotMachinePopup>(_slotMachinePopupPrefab);
   GetOrCreatePopup<Popups::SettingsPopup>(_settingsPopupPrefab);
   GetOrCreatePopup<Popups::ErrorPopup>(_errorPopupPrefab);
+}
+
+Ref<OutOfSpacePopup> GamePopupManager::ShowOutOfSpacePopup() {
+  const auto popup = ShowPopup<OutOfSpacePopup>();
+  if (!popup) return nullptr;
+  AddOutOfSpacePopupListeners(*popup);
+  popup->OnRetryClicked.Add(this, [this, popup] {
+    popup->ClosePopup();
+    OnQuitGame.Raise();
+  });
+  return popup;
+}
+
+Ref<SlotMachinePopup> GamePopupManager::ShowSlotMachinePopup() {
+  const auto popup = ShowPopup<SlotMachinePopup>();
+  if (!popup) return nullptr;
+  AddOutOfSpacePopupListeners(*popup);
+  popup->OnBoosterRewardGiven.Add(this, [this](BoosterType boosterType) {
+    BoosterActionManager::ExecuteBoosterAction(boosterType, *_components);
+  });
+  popup->OnRetryClicked.Add(this, [this, popup] {
+    popup->ClosePopup();
+    ShowOutOfSpacePopup();
+  });
+  return popup;
+}
+
+void GamePopupManager::AddOutOfSpacePopupListeners(IOutOfSpacePopup& popup) {
+  popup.OnClearClicked.Add(this, [this](std::uint32_t coinCost) {
+    BoosterActionManager::RequestBoosterAction(BoosterType::CLEAR_BAR, coinCost, false,
+                                               *_components);
+  });
+  popup.OnExecuteClear.Add(this, [this] {
+    BoosterActionManager::ExecuteBoosterAction(BoosterType::CLEAR_BAR, *_components);
+  });
 }
 
 Ref<Popups::SettingsPopup> GamePopupManager::ShowSettingsPopup() {
@@ -59,7 +99,7 @@ void GamePopupManager::ReturnScorePanelToOriginalParent() {
 
 void GamePopupManager::Describe(Fields& fields) {
   PopupManager::Describe(fields);
-  VX_FIELDS(fields, _components, _settingsPopupPrefab, _shopPopupPrefab, _errorPopupPrefab);
+  VX_FIELDS(fields, _components, _outOfSpacePopupPrefab, _slotMachinePopupPrefab, _settingsPopupPrefab, _shopPopupPrefab, _errorPopupPrefab);
 }
 
 }  // namespace Game

@@ -11,6 +11,9 @@ class ShopPopup;
 namespace Game {
 
 class GameComponents;
+class IOutOfSpacePopup;
+class OutOfSpacePopup;
+class SlotMachinePopup;
 
 // Holds play while any popup is open. Once the run is ending nothing opens, and every Show gives
 // null.
@@ -19,6 +22,8 @@ class GamePopupManager : public Popups::PopupManager {
   // The player wants the run to end.
   Event<> OnQuitGame;
 
+  Ref<OutOfSpacePopup> ShowOutOfSpacePopup();
+  Ref<SlotMachinePopup> ShowSlotMachinePopup();
   Ref<Popups::SettingsPopup> ShowSettingsPopup();
   Ref<Popups::ShopPopup> ShowShopPopup();
   Ref<Popups::ErrorPopup> ShowErrorPopup();
@@ -39,10 +44,13 @@ class GamePopupManager : public Popups::PopupManager {
 
  private:
   bool AddGamePopup(Popups::IGamePopup& popup);
+  void AddOutOfSpacePopupListeners(IOutOfSpacePopup& popup);
   void SendScorePanelToTop(const Popups::IGamePopup& popup);
   void ReturnScorePanelToOriginalParent();
 
   Ref<GameComponents> _components;
+  Prefab _outOfSpacePopupPrefab;
+  Prefab _slotMachinePopupPrefab;
   Prefab _settingsPopupPrefab;
   Prefab _shopPopupPrefab;
   Prefab _errorPopupPrefab;
