@@ -84,6 +84,7 @@ void GameMain::AddListeners() {
   });
   Components->CoinCounterButton->OnReleased.Add(this, &GameMain::OnCoinCounterClicked);
   Components->HUDLeaderboard->OnOpponentPassed.Add(this, &GameMain::OnOpponentPassed);
+  Components->HUDLeaderboard->OnGiftReceived.Add(this, &GameMain::OpenGiftBox);
   Components->PopupManager->OnQuitGame.Add(this, &GameMain::QuitGame);
 }
 

@@ -2,11 +2,13 @@
 
 #include <utility>
 
-#include "game/boosters/booster_action_manager.h"
+#include "game/boosters/booster_action.h"
+#include "game/boosters/booster_action_recall.h"
 
 namespace Game::GiftRewardUtils {
 namespace {
 
+using Data::BoosterType;
 using Data::GiftRewardType;
 
 constexpr std::pair<GiftRewardType, BoosterType> s_boosterRewardMap[] = {
@@ -30,11 +32,16 @@ BoosterType GetBoosterTypeFromRewardData(GiftRewardType giftRewardType) {
 
 std::vector<Data::GiftRewardData> FilterRewardsToExecutableOnly(
     std::vector<Data::GiftRewardData> giftRewards, const GameComponents& components) {
-  if (!BoosterActionManager::CanExecuteBooster(BoosterType::EXPAND_BAR, components)) {
-    std::erase_if(giftRewards, [](const Data::GiftRewardData& reward) {
-      return reward.RewardType == GiftRewardType::BOOSTER_EXPAND;
-    });
-  }
+  std::erase_if(giftRewards, [&](const Data::GiftRewardData& reward) {
+    switch (reward.RewardType) {
+      case GiftRewardType::BOOSTER_EXPAND:
+        return !BoosterActionExpandTileBar::CanExecute(components);
+      case GiftRewardType::BOOSTER_CLEAN:
+        return !BoosterActionRecall::WouldMoveTiles(components);
+      default:
+        return false;
+    }
+  });
   return giftRewards;
 }
 

@@ -13,7 +13,7 @@ namespace GiftRewardUtils {
 
 // NONE for a reward that is no booster.
 [[nodiscard]] Data::BoosterType GetBoosterTypeFromRewardData(Data::GiftRewardType giftRewardType);
-// Leaves out expansions once the bar cannot grow any more.
+// Leaves out an expansion that the bar has no room for, and a clearing that would move nothing.
 [[nodiscard]] std::vector<Data::GiftRewardData> FilterRewardsToExecutableOnly(
     std::vector<Data::GiftRewardData> giftRewards, const GameComponents& components);
 
