@@ -155,6 +155,10 @@ Http& Http::Instance() { return Service<Http>(); }
 Task<HttpResponse> Http::Send(HttpRequest request) {
   if (!IsWebAddress(request.Url)) co_return Failure("Not an http or https address");
   if (!std::ranges::all_of(request.Headers, IsValidHeader)) co_return Failure("Invalid header");
+  if (StandIn) {
+    co_await NextFrame();
+    co_return StandIn(request);
+  }
 
   // An offline game never pays for starting curl.
   if (!_transfers) _transfers = std::make_unique<Transfers>();

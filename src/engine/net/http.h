@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ struct HttpResponse {
 // Requests are polled from the frame loop and never block it. Certificates are checked.
 class Http : public Object {
  public:
+  // When set, it answers every request in the network's place, a frame later.
+  std::function<HttpResponse(const HttpRequest&)> StandIn;
+
   Http();
   ~Http() override;
 
