@@ -10,18 +10,23 @@
 namespace Fuzz {
 namespace {
 
-constexpr std::uint32_t s_mutationsPerSeed = 12;
+constexpr std::uint32_t s_readingsPerSeed = 500, s_launchesPerSeed = 12;
 
 class FuzzTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(FuzzTest, TheGameBearsTheSeedsAndTheirMutations) {
+  const Target& target = FindTarget(GetParam());
   const std::string folder = Testing::SourcePath() + "/tests/fuzz/seeds/" + GetParam();
   for (const auto& file : std::filesystem::directory_iterator(folder)) {
     const std::string seed = Engine::Files::Read(file.path());
-    ASSERT_NO_THROW(Feed(GetParam(), seed)) << file.path();
-    for (std::uint32_t i = 0; i < s_mutationsPerSeed; ++i) {
+    SCOPED_TRACE(file.path());
+    EXPECT_EQ(target.Read(seed), file.path().filename() != "refusal");
+    ASSERT_NO_THROW(target.Launch(seed));
+    for (std::uint32_t i = 0; i < s_readingsPerSeed; ++i) {
       const std::string input = Mutate(seed, i);
-      ASSERT_NO_THROW(Feed(GetParam(), input)) << testing::PrintToString(input);
+      SCOPED_TRACE(testing::PrintToString(input));
+      ASSERT_NO_THROW(target.Read(input));
+      if (i < s_launchesPerSeed) ASSERT_NO_THROW(target.Launch(input));
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "data/theme_progress_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/core/files.h"
+#include "fuzz/readers.h"
 #include "fuzz/session.h"
 
 namespace Fuzz {
@@ -88,13 +89,15 @@ void DeepLink(std::string_view input) {
 
 }  // namespace
 
-void Feed(std::string_view reader, std::string_view input) {
-  static const std::map<std::string_view, void (*)(std::string_view)> s_targets{
-      {"save_file", SaveFile},           {"cloud_record", CloudRecord},
-      {"backend_answer", BackendAnswer}, {"tracking_plan", TrackingPlan},
-      {"deep_link", DeepLink},
+const Target& FindTarget(std::string_view name) {
+  static const std::map<std::string_view, Target> s_targets{
+      {"save_file", {ReadRecord, SaveFile}},
+      {"cloud_record", {ReadRecord, CloudRecord}},
+      {"backend_answer", {ReadBackendAnswer, BackendAnswer}},
+      {"tracking_plan", {ReadTrackingPlan, TrackingPlan}},
+      {"deep_link", {ReadDeepLink, DeepLink}},
   };
-  s_targets.at(reader)(input);
+  return s_targets.at(name);
 }
 
 }  // namespace Fuzz

@@ -5,17 +5,23 @@
 namespace Engine::Sdl {
 namespace {
 
-constexpr int s_firstSide = 2048;
 constexpr int s_largestSide = 4096;
 // Clear texels round a glyph: one inside its box for a soft edge, one outside for the filter.
 constexpr int s_padding = 2;
 constexpr int s_shelfStep = 8;
 
+// Glyphs grow with the window, and a sheet costs its memory whether or not it is filled.
+int FirstSide(SDL_Renderer* renderer) {
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer, nullptr, &height);
+  return height > 1200 ? 2048 : 1024;
+}
+
 }  // namespace
 
 GlyphSheet::GlyphSheet(SDL_Renderer* renderer, const std::string& dataPath, int maxSide)
     : _renderer(renderer), _rasterizer(dataPath), _maxSide(std::min(maxSide, s_largestSide)) {
-  Resize(std::min(s_firstSide, _maxSide));
+  Resize(std::min(FirstSide(renderer), _maxSide));
 }
 
 std::optional<GlyphImage> GlyphSheet::Find(Font font, char32_t character, int size, int outline) {

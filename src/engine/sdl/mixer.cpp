@@ -1,6 +1,7 @@
 #include "engine/sdl/mixer.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <vector>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int s_sampleRate = 44100;
 constexpr int s_bufferSamples = 1024;
+// A longer sound is read from its file as it plays, one such at a time.
+constexpr std::uintmax_t s_longestLoadedBytes = 2 << 20;
 
 // The system's sound libraries complain at length on standard error when there is no device.
 class MutedStandardError {
@@ -45,17 +48,26 @@ int ToMixerVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
 }
 
+bool IsLong(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::file_size(path, error) > s_longestLoadedBytes && !error;
+}
+
 class Mixer final : public AudioDevice {
  public:
   ~Mixer() override {
     if (!_isOpen) return;
+    _stream.reset();
     _sounds.clear();
     if (*_isOpen) Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   void Play(Voice voice, const std::string& path, float volume, bool loop) override {
-    Mix_Chunk* sound = Open() ? Load(path) : nullptr;
+    if (!Open()) return;
+    Stop(voice);
+    if (!_sounds.contains(path) && IsLong(path)) return Stream(voice, path, volume, loop);
+    Mix_Chunk* sound = Load(path);
     if (!sound) return;
     const int channel = TakeChannel(voice);
     Mix_Volume(channel, ToMixerVolume(volume));
@@ -64,14 +76,17 @@ class Mixer final : public AudioDevice {
   }
 
   void Stop(Voice voice) override {
+    if (IsStreaming(voice)) _stream.reset();
     if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
   }
 
   void SetVolume(Voice voice, float volume) override {
+    if (IsStreaming(voice)) Mix_VolumeMusic(ToMixerVolume(volume));
     if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, ToMixerVolume(volume));
   }
 
   [[nodiscard]] bool IsPlaying(Voice voice) const override {
+    if (IsStreaming(voice)) return Mix_PlayingMusic();
     const auto channel = ChannelOf(voice);
     return channel && Mix_Playing(*channel);
   }
@@ -79,6 +94,7 @@ class Mixer final : public AudioDevice {
   void SetPaused(bool paused) override {
     _isPaused = paused;
     if (!_voices.empty()) (paused ? Mix_Pause : Mix_Resume)(-1);
+    if (_stream) (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
   }
 
  private:
@@ -89,6 +105,17 @@ class Mixer final : public AudioDevice {
     }
     return *_isOpen;
   }
+
+  void Stream(Voice voice, const std::string& path, float volume, bool loop) {
+    _stream.reset(Mix_LoadMUS(path.c_str()));
+    if (!_stream) return Log::Error("Cannot load {}: {}", path, SDL_GetError());
+    _streamVoice = voice;
+    Mix_VolumeMusic(ToMixerVolume(volume));
+    Mix_PlayMusic(_stream.get(), loop ? -1 : 0);
+    if (_isPaused) Mix_PauseMusic();
+  }
+
+  [[nodiscard]] bool IsStreaming(Voice voice) const { return _stream && _streamVoice == voice; }
 
   Mix_Chunk* Load(const std::string& path) {
     const auto [place, isNew] = _sounds.try_emplace(path);
@@ -119,6 +146,8 @@ class Mixer final : public AudioDevice {
   std::optional<bool> _isOpen;
   bool _isPaused = false;
   std::map<std::string, Sdl::Owned<Mix_Chunk, Mix_FreeChunk>> _sounds;
+  Sdl::Owned<Mix_Music, Mix_FreeMusic> _stream;
+  Voice _streamVoice = 0;
   // The voice that last played on each channel.
   std::vector<Voice> _voices;
 };

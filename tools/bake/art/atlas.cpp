@@ -22,19 +22,20 @@ struct Recipe {
   Value Emoji;
 };
 
-Recipe ReadListEntry(const Value& entry, const std::map<std::string, SourceFile>& svgs) {
+Recipe ReadListEntry(const Value& entry, const std::map<std::string, SourceFile>& svgs,
+                     const ContentFolder& content) {
   if (entry.Find("emoji")) {
     entry.AllowOnly({"emoji", "size"});
     return {.Name = entry.Key, .At = entry.At, .Emoji = entry};
   }
   entry.AllowOnly({"svg", "with"});
   const std::string source = entry.Get("svg").Text();
-  if (!svgs.contains(source)) throw ContentError(entry.At, "unknown SVG '{}'", source);
-  const SourceFile& svg = svgs.at(source);
+  const auto svg = svgs.contains(source) ? svgs.at(source) : content.File("art/" + source + ".svg");
+  if (!svg) throw ContentError(entry.At, "unknown SVG '{}'", source);
   const Value* arguments = entry.Find("with");
   try {
-    const std::string text = FillText(svg.Text, arguments ? *arguments : Value{}, {svg.Path});
-    return {entry.Key, entry.At, {svg.Path, text}};
+    const std::string text = FillText(svg->Text, arguments ? *arguments : Value{}, {svg->Path});
+    return {entry.Key, entry.At, {svg->Path, text}};
   } catch (const ContentError& error) {
     throw ContentError(entry.At, "{}", error.what());
   }
@@ -47,7 +48,8 @@ std::vector<Recipe> ReadRecipes(const ContentFolder& content, const std::string&
     if (!name.starts_with('_')) recipes.push_back({name, {svg.Path}, svg});
   }
   for (const auto& [name, list] : content.Parse(folder)) {
-    for (const Value& entry : list.Members()) recipes.push_back(ReadListEntry(entry, svgs));
+    for (const Value& entry : list.Members())
+      recipes.push_back(ReadListEntry(entry, svgs, content));
   }
 
   std::map<std::string, Place> seen;
