@@ -113,6 +113,8 @@ Task<> GameOver::OnResourceAnimationComplete() {
 }
 
 Task<> GameOver::OnHomeButton() {
+  // A click arrives a moment late, by when an earlier one may have opened a popup.
+  if (_popupManager->HasActivePopups()) co_return;
   GenericButton::DisableAll();
   co_await PlayClip("GameOverExit");
   ThemedSceneLoader::Instance()->LoadScene(Components::ApplicationSceneNames::MainMenu,
@@ -120,6 +122,7 @@ Task<> GameOver::OnHomeButton() {
 }
 
 Task<> GameOver::OnPlayAgainButton() {
+  if (_popupManager->HasActivePopups()) co_return;
   const auto theme = Data::ThemeConfig::ActiveConfig();
   if (!theme) co_return co_await OnHomeButton();
 
