@@ -69,6 +69,21 @@ TEST_F(PopupManagerTest, ACachedPopupIsKeptButLosesItsListeners) {
   EXPECT_EQ(continued, 1);
 }
 
+TEST_F(PopupManagerTest, OpeningAPopupDropsAClickThatIsStillOnItsWay) {
+  Node& header = Make<Components::HeaderPanel>("Header")->GetNode();
+  const auto button = header.FindBelow<Components::GenericButton>();
+  int clicks = 0;
+  button->OnReleased.Add(this, [&] {
+    ++clicks;
+    Manager.AddPopup(*MakePopup());
+  });
+  Step();
+  Tap(button->GetNode().WorldRect().Center());
+  Tap(button->GetNode().WorldRect().Center());
+  Run(0.5s);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PopupManagerTest, TheHeaderFollowsTheTopPopupAndComesBackAsItWas) {
   Node& header = Make<Components::HeaderPanel>("Header")->GetNode();
   const auto button = header.FindBelow<Components::GenericButton>();

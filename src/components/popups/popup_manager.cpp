@@ -47,8 +47,9 @@ void BringToTop(IPopup& popup) {
 void PopupManager::Describe(Fields& fields) { VX_FIELDS(fields, _topCanvas); }
 
 IPopup& PopupManager::AddPopup(IPopup& popup) {
-  // A click arrives a moment late, so a double click asks twice before the popup covers its button.
   if (Contains(_activePopups, popup)) return popup;
+  // A click arrives a moment late, and must not act from underneath the popup.
+  Components::GenericButton::InterruptAll();
 
   popup.OnPopupClosed.Add(this, &PopupManager::OnPopupClosed);
   if (HasActivePopups()) {

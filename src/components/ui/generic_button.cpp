@@ -89,6 +89,11 @@ void GenericButton::ToggleInteractiveAll(bool interactable, Ref<Node> parent) {
     button->SetInteractable(interactable);
 }
 
+void GenericButton::InterruptAll() {
+  Engine::Scenes::SceneRoot().ForEachBelow<GenericButton>(
+      Engine::Search::ActiveOnly, [](GenericButton& button) { button.Interrupt(); });
+}
+
 GenericButton::InteractiveStateMap GenericButton::GetInteractiveStateMap(
     const std::vector<Ref<GenericButton>>& buttons) {
   InteractiveStateMap map;

@@ -26,6 +26,8 @@ class GenericButton : public Engine::Button {
   static void EnableAll(Ref<Node> parent = {}) { ToggleInteractiveAll(true, parent); }
   static void DisableAll(Ref<Node> parent = {}) { ToggleInteractiveAll(false, parent); }
   static void ToggleInteractiveAll(bool interactable, Ref<Node> parent = {});
+  // Drops the presses and clicks that are under way anywhere in the scene.
+  static void InterruptAll();
   [[nodiscard]] static InteractiveStateMap GetInteractiveStateMap(
       const std::vector<Ref<GenericButton>>& buttons);
   static void RestoreInteractiveStateMap(const InteractiveStateMap& map);

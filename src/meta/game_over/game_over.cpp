@@ -113,8 +113,6 @@ Task<> GameOver::OnResourceAnimationComplete() {
 }
 
 Task<> GameOver::OnHomeButton() {
-  // A click arrives a moment late, by when an earlier one may have opened a popup.
-  if (_popupManager->HasActivePopups()) co_return;
   GenericButton::DisableAll();
   co_await PlayClip("GameOverExit");
   ThemedSceneLoader::Instance()->LoadScene(Components::ApplicationSceneNames::MainMenu,
@@ -122,7 +120,6 @@ Task<> GameOver::OnHomeButton() {
 }
 
 Task<> GameOver::OnPlayAgainButton() {
-  if (_popupManager->HasActivePopups()) co_return;
   const auto theme = Data::ThemeConfig::ActiveConfig();
   if (!theme) co_return co_await OnHomeButton();
 
