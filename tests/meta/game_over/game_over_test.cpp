@@ -50,7 +50,11 @@ class GameOverTest : public PlayTest {
       TapAll("aaa");
       WaitForSettledBar();
     }
-    Press("Settings");
+    // The last points may still bring a gift, during which the settings do not open.
+    WaitFor("the settings", [&] {
+      if (State().Popups.empty() && Parts->Board->InputEnabled()) Press("Settings");
+      return !State().Popups.empty();
+    });
     Press("EndGame");
     WaitForScene("GameOver");
     return Data::ThemeProgressManager::GetThemeLastScore("Theme1");
