@@ -289,8 +289,10 @@ Task<> GameMain::AnimateOut() {
   Components->HUDLeaderboard->AnimateOut();
   Components->Board->AnimateOut(Guard(this, [this] { SwitchToGameOver(); }));
   co_await Delay(s_exitClipDelay);
-  _animator->PlayUIAnimation("GameSceneExit");
+  PlayExitClip();
 }
+
+void GameMain::PlayExitClip() { _animator->PlayUIAnimation("GameSceneExit"); }
 
 void GameMain::SwitchToGameOver() {
   Components->ScoringManager->SaveScore();

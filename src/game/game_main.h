@@ -47,6 +47,7 @@ class GameMain : public Component {
   virtual void OnBoardReady();
   virtual void OnTileSelected(TileLayer& layer, Tile& tile, bool recordUndo);
   virtual void OnMatchMade(ScoringManager& scoringManager, const TileBarMatchData& matchData);
+  void PlayExitClip();
 
  private:
   void AddListeners();

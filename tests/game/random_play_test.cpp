@@ -38,7 +38,8 @@ class RandomPlay : public Testing::BoosterTest, public testing::WithParamInterfa
                .Layers = 1 + Roll(4),
                .InitalLayerTileCount = 12,
                .LayerTileCount = 14,
-               .UniqueIconCount = 4 + Roll(5)});
+               .UniqueIconCount = 4 + Roll(8),
+               .MaxTileBarSlots = 4 + Roll(4)});
     Remember();
   }
 
@@ -106,6 +107,8 @@ class RandomPlay : public Testing::BoosterTest, public testing::WithParamInterfa
   void Audit() {
     if (!Parts->IsHeld(PlayHold::BoardChange)) AuditTiles();
     AuditCharges();
+    _framesStuck = Main->IsOutOfSpace() ? _framesStuck + 1 : 0;
+    EXPECT_LT(_framesStuck, 3) << "a full bar is offered no rescue";
     Remember();
   }
 
@@ -156,6 +159,7 @@ class RandomPlay : public Testing::BoosterTest, public testing::WithParamInterfa
   PictureCounts _unmatched;
   std::uint32_t _coinsAccountedFor = 0;
   bool _clearingOwed = false;
+  int _framesStuck = 0;
   // As of the frame before.
   Data::UserData _record;
   bool _wasSettled = true;
@@ -165,7 +169,7 @@ class RandomPlay : public Testing::BoosterTest, public testing::WithParamInterfa
 
 TEST_P(RandomPlay, NeverLosesATileOrChargesForNothing) {
   constexpr int s_moves = 900;
-  constexpr int s_movesToARun = 300;
+  constexpr int s_movesToARun = 150;
   for (int move = 0; move < s_moves && !HasFailure(); ++move) {
     SCOPED_TRACE(move);
     if (move % s_movesToARun == 0 || Parts->IsRunEnding()) BeginRun();

@@ -155,6 +155,7 @@ void GameMainTutorial::GoToGameScene() {
   // The tap that leaves must not also open a popup.
   Components->DisableGameplayComponents(PlayHold::RunEnding);
   _tutorialCompleteTimer->StopTimer();
+  PlayExitClip();
   ThemedSceneLoader::Instance()->LoadThemedScene(
       NextSceneAlias(), {.MinWaitSeconds = s_gameSceneMinimumWait, .ShowLoader = false});
   SetEnabled(false);
