@@ -1,6 +1,5 @@
 #include "app/register_components.h"
 
-#include "analytics/register_components.h"
 #include "app/application_startup.h"
 #include "components/register_components.h"
 #include "engine/scene/component_registry.h"
@@ -13,7 +12,6 @@ namespace Vexmoor {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
   Sdk::RegisterComponents(registry);
-  Services::Analytics::RegisterComponents(registry);
   Components::RegisterComponents(registry);
   Platform::RegisterComponents(registry);
   Meta::RegisterComponents(registry);
