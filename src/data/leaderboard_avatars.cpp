@@ -6,6 +6,7 @@
 
 #include "engine/app.h"
 #include "engine/core/random.h"
+#include "engine/core/service.h"
 
 namespace Data::LeaderboardAvatars {
 
@@ -24,6 +25,13 @@ std::string GetRandomAvatarURL() { return GetAvatarURL(Engine::Random::Int(1, s_
 std::string GetFallbackAvatarURL() {
   return fmt::format("{}/Avatars/f_{}.jpg", Engine::App::DataPath(),
                      Engine::Random::Int(0, s_fallbackImages));
+}
+
+std::string GetOwnFallbackAvatarURL() {
+  struct OwnFallback {
+    std::string URL = GetFallbackAvatarURL();
+  };
+  return Engine::Service<OwnFallback>().URL;
 }
 
 }  // namespace Data::LeaderboardAvatars

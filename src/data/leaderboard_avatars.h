@@ -10,5 +10,7 @@ namespace Data::LeaderboardAvatars {
 [[nodiscard]] std::string GetRandomAvatarURL();
 // One of two pictures for a player who has none.
 [[nodiscard]] std::string GetFallbackAvatarURL();
+// The one of those two that stands for this player, the same for as long as the game runs.
+[[nodiscard]] std::string GetOwnFallbackAvatarURL();
 
 }  // namespace Data::LeaderboardAvatars

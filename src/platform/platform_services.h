@@ -35,7 +35,7 @@ class IPlatformPlayerInfo : public Data::IStorageKeySource {
 using IPlatformUserData = Data::ICloudSave;
 
 // A purchase is granted exactly once, whenever the game is killed, provided that the shop stores
-// the whole grant (coins, boosters and PurchasesMade) in ONE saving SetData, at the moment named
+// the whole grant (coins and boosters) in ONE saving SetData, at the moment named
 // below and with no wait before it. Animations come afterwards and save nothing. That save is how
 // the service knows of the grant: without it, the purchase comes back as a delayed one.
 class IPlatformIAP : public Engine::Object {
@@ -47,11 +47,13 @@ class IPlatformIAP : public Engine::Object {
   [[nodiscard]] virtual bool IsPaymentReady() const = 0;
   // Those that the store sells, at the store's prices.
   virtual Engine::Task<Offers> GetValidatedOffers(Offers unvalidatedOffers) = 0;
-  // Calls `resolve` once, then completes. Store the grant inside `resolve`.
+  // Calls `resolve` once, then completes. Store the grant inside `resolve`, and count it in
+  // PurchasesMade in the same save.
   virtual Engine::Task<> Purchase(Data::ShopOfferData offerData, PurchaseCallback resolve) = 0;
   // The offers that have been paid for but not yet granted, one for each purchase.
   virtual Engine::Task<Offers> GetDelayedPurchases(Data::ShopOffersList offerList) = 0;
-  // True lets the shop grant the offer. Store the grant right after the co_await.
+  // True lets the shop grant the offer. Store the grant right after the co_await. A delayed
+  // purchase does not count in PurchasesMade.
   virtual Engine::Task<bool> ConsumeDelayedPurchase(Data::ShopOfferData offerData) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "components/scenes/themed_scene_loader.h"
+#include "drive/auto_player.h"
 #include "platform/stubs/platform_ads_stub.h"
 #include "platform/stubs/platform_iap_stub.h"
 #include "support/collector.h"
@@ -68,6 +69,32 @@ TEST_F(AnalyticsCollectorTest, AFirstSessionReachesTheCollector) {
   EXPECT_NEAR(frames["Frame Time Median"].AsNumber(), 16.67, 0.01);
   EXPECT_EQ(frames["Meta Properties"].AsList().at(0)["Meta Property Name"].AsText(), "avgFPS");
   EXPECT_FALSE(Logged.Has("Property '"));
+}
+
+TEST_F(AnalyticsCollectorTest, ANewPlayersWayToTheMenuReportsTheWholeFunnelAndEveryScreensFrames) {
+  LaunchWith(Collector.Url());
+  Drive::AutoPlayer player(*Driver);
+  WaitFor(
+      "the tutorial to end",
+      [&] {
+        player.PlayMove();
+        return State().Scene == "GameScene";
+      },
+      120s);
+  WaitFor("a board", [] { return Drive::ReadPlayState().value().Input; });
+  for (const char* button : {"Settings", "EndGame", "Home", "Play"}) Press(button);
+
+  // A screen's frames are reported when it is left. The tutorial counts as play too.
+  std::vector<std::string> contexts;
+  for (const Value& frames : WaitForEvents("Frame Quality", 4))
+    contexts.push_back(frames["Context Name"].AsText());
+  EXPECT_THAT(contexts, ElementsAre("GamePlay", "GamePlay", "GameOver", "MainMenu"));
+  EXPECT_THAT(StepsOf(EventsSentTo(Collector)),
+              ElementsAre("ftu_start", "user_data_loaded", "first_scene_loaded", "first_click",
+                          "first_match", "tutorial_board1_complete", "tutorial_complete",
+                          "first_game_over", "main_menu_entry"));
+  // A first launch has no queue file. An event that fails the plan would be warned of here.
+  EXPECT_THAT(Logged.Problems(), testing::Each("Could not load Local Data"));
 }
 
 TEST_F(AnalyticsCollectorTest, EventsOutlastAnOutageAndARestartAndArriveOnce) {

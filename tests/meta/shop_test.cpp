@@ -167,7 +167,8 @@ TEST_F(ShopTest, DismissingTheErrorOfADelayedPurchaseClosesTheShop) {
 }
 
 TEST_F(ShopTest, ErrorsAreShownAndGrantNothing) {
-  StartMenu();
+  Launch({.Save = s_poorPlayer, .Platform = Engine::RuntimePlatform::Web});
+  WaitForButton("Play");
   ScriptedStore& store = UseScriptedStore();
   Press("Coins");
   for (const auto& [purchased, caption] :

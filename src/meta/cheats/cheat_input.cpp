@@ -27,7 +27,9 @@ void CheatInput::Describe(Fields& fields) {
   VX_FIELDS(fields, _inputButton, _inputField, ResoureType);
 }
 
-void CheatInput::OnCreate() { _inputButton->OnReleased.Add(this, &CheatInput::Submit); }
+void CheatInput::OnCreate() {
+  if (_inputButton && _inputField) _inputButton->OnReleased.Add(this, &CheatInput::Submit);
+}
 
 void CheatInput::Submit() {
   const auto value = ParseInteger(_inputField->Text);

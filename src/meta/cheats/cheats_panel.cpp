@@ -25,6 +25,12 @@ void OnCheatInput(CheatInput::CheatResourceType type, int value) {
   }
 }
 
+void OnResetData() { CheatsManager::ResetData(); }
+
+void OnFastNotification() { CheatsManager::Instance().ToggleFastNotifications(); }
+
+void OnWinBoard() { CheatsManager::Instance().CheatWinBoard(); }
+
 void OnToggleFPS() {
   const auto logger = Engine::Scenes::Find<Components::AFPSLogger>();
   if (!logger) return;
@@ -44,19 +50,38 @@ void CheatsPanel::Describe(Fields& fields) {
             _resetButton, _fpsButton, _fastNotif, _winBoardButton, _cogsClicksToActivate);
 }
 
-void CheatsPanel::OnCreate() {
-  _cogs->OnReleased.Add(this, [this] { SetCogsClickedCount(_cogsClickedCount + 1); });
-  _resetButton->OnReleased.Add(this, CheatsManager::ResetData);
+void CheatsPanel::Initialize() {
+  // A double click sets the popup up twice.
+  RemoveAllEvents();
+  _cogs->OnReleased.Add(this, &CheatsPanel::OnCogsClicked);
+  _resetButton->OnReleased.Add(this, OnResetData);
   _fpsButton->OnReleased.Add(this, OnToggleFPS);
-  _fastNotif->OnReleased.Add(this, [] { CheatsManager::Instance().ToggleFastNotifications(); });
-  _winBoardButton->OnReleased.Add(this, [] { CheatsManager::Instance().CheatWinBoard(); });
+  _fastNotif->OnReleased.Add(this, OnFastNotification);
+  _winBoardButton->OnReleased.Add(this, OnWinBoard);
   for (const auto& input : GetNode().FindAllBelow<CheatInput>())
     input->OnCheatInput.Add(this, OnCheatInput);
+  _cogsClickedCount = 0;
+  ToggleDevSettings();
 }
 
-void CheatsPanel::SetCogsClickedCount(std::uint32_t count) {
-  _cogsClickedCount = count;
-  const bool revealed = count >= _cogsClicksToActivate;
+void CheatsPanel::RemoveAllEvents() {
+  for (const auto& button : {_cogs, _resetButton, _fpsButton, _fastNotif, _winBoardButton})
+    button->OnReleased.Remove(this);
+  for (const auto& input : GetNode().FindAllBelow<CheatInput>()) input->OnCheatInput.Remove(this);
+}
+
+void CheatsPanel::OnClosePopup() {
+  _cogsClickedCount = 0;
+  ToggleDevSettings();
+}
+
+void CheatsPanel::OnCogsClicked() {
+  ++_cogsClickedCount;
+  ToggleDevSettings();
+}
+
+void CheatsPanel::ToggleDevSettings() {
+  const bool revealed = _cogsClickedCount >= _cogsClicksToActivate;
   _devSettings->SetActive(revealed);
   _soundSettings->SetActive(!revealed);
   _userInfo->SetActive(!revealed);

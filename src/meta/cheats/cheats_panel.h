@@ -13,17 +13,17 @@ namespace Meta {
 // The developer section of the settings popup, which a few taps on the cogs bring out.
 class CheatsPanel : public Component {
  public:
-  // Both hide the section and start the count again.
-  void Initialize() { SetCogsClickedCount(0); }
-  void OnClosePopup() { SetCogsClickedCount(0); }
+  // Wires the buttons and rows for one showing.
+  void Initialize();
+  void RemoveAllEvents();
+  // Hides the section and starts the count again.
+  void OnClosePopup();
 
   void Describe(Fields& fields) override;
 
- protected:
-  void OnCreate() override;
-
  private:
-  void SetCogsClickedCount(std::uint32_t count);
+  void OnCogsClicked();
+  void ToggleDevSettings();
 
   Ref<Node> _devSettings, _soundSettings, _userInfo, _gameOnlyDevSettings;
   Ref<Components::GenericButton> _cogs, _resetButton, _fpsButton, _fastNotif, _winBoardButton;

@@ -62,8 +62,6 @@ void GameOver::AddListeners() {
     _popupManager->ShowShopFromCounter(*_coinCounterButton, _resourceAnimationControllers);
   });
   _settingsButton->OnReleased.Add(this, &GameOver::OnSettingsButton);
-  _leaderboard->AnimationStarted.Add(this, &GameOver::AnimateScore);
-  _leaderboard->AnimationComplete.Add(this, &GameOver::OnLeaderboardAnimationComplete);
 }
 
 Task<> GameOver::PlayClip(std::string name) {
@@ -75,6 +73,12 @@ Task<> GameOver::PlayClip(std::string name) {
 Task<> GameOver::Enter() {
   co_await PlayClip("GameOverEntry");
   co_await Delay(s_raceDelay);
+  StartLeaderboardAnimation();
+}
+
+void GameOver::StartLeaderboardAnimation() {
+  _leaderboard->AnimationStarted.Add(this, &GameOver::AnimateScore);
+  _leaderboard->AnimationComplete.Add(this, &GameOver::OnLeaderboardAnimationComplete);
   _leaderboard->AnimatePlayerMarkerToPosition();
 }
 
@@ -93,16 +97,24 @@ Task<> GameOver::OnLeaderboardAnimationComplete(bool isSkipped, std::uint32_t pl
 
 // Ends when the coins have landed; nothing waits for the stars.
 Task<> GameOver::TranslateScoreToResources() {
-  using Direction = Components::CoinsAnimationController::AnimationDirection;
-  const Vec2 origin = _scoreValueLabel->GetNode().WorldPosition();
-  auto& coinFlyIn = *_resourceAnimationControllers.Coins;
-  if (const std::uint32_t coins = RewardFor(_currentScore, _config->PointsPerCoin)) {
-    SaveCoins(coins);
-    coinFlyIn.AnimateCoins(coins, origin, Direction::COIN_INCOME);
-  }
+  AnimateCoins();
+  AnimateStars();
+  co_await Until([this] { return _resourceAnimationControllers.Coins->SpritesInFlight() == 0; });
+}
+
+void GameOver::AnimateCoins() {
+  using enum Components::CoinsAnimationController::AnimationDirection;
+  const std::uint32_t coins = RewardFor(_currentScore, _config->PointsPerCoin);
+  if (coins == 0) return;
+  SaveCoins(coins);
+  _resourceAnimationControllers.Coins->AnimateCoins(
+      coins, _scoreValueLabel->GetNode().WorldPosition(), COIN_INCOME);
+}
+
+void GameOver::AnimateStars() {
   _resourceAnimationControllers.Stars->AnimateStars(
-      RewardFor(_currentScore, _config->PointsPerStar), origin);
-  co_await Until([&] { return coinFlyIn.SpritesInFlight() == 0; });
+      RewardFor(_currentScore, _config->PointsPerStar),
+      _scoreValueLabel->GetNode().WorldPosition());
 }
 
 Task<> GameOver::OnResourceAnimationComplete() {
@@ -112,9 +124,13 @@ Task<> GameOver::OnResourceAnimationComplete() {
   _animator->PlayUIAnimation("GameOverReady");
 }
 
-Task<> GameOver::OnHomeButton() {
+Task<> GameOver::OnExit() {
   GenericButton::DisableAll();
   co_await PlayClip("GameOverExit");
+}
+
+Task<> GameOver::OnHomeButton() {
+  co_await OnExit();
   ThemedSceneLoader::Instance()->LoadScene(Components::ApplicationSceneNames::MainMenu,
                                            s_exitOptions);
 }
@@ -126,7 +142,7 @@ Task<> GameOver::OnPlayAgainButton() {
   // Before the platform is asked, or a second tap could start a second load meanwhile.
   GenericButton::DisableAll();
   co_await PlatformMain::Leaderboards().OnThemeReplayed();
-  co_await PlayClip("GameOverExit");
+  co_await OnExit();
   ThemedSceneLoader::Instance()->LoadThemedScene(theme, s_exitOptions);
 }
 

@@ -28,10 +28,15 @@ class GameOver : public Component {
  private:
   void AddListeners();
   Task<> Enter();
+  void StartLeaderboardAnimation();
   void AnimateScore(Seconds duration);
   Task<> OnLeaderboardAnimationComplete(bool isSkipped, std::uint32_t playerRank);
   Task<> TranslateScoreToResources();
+  void AnimateCoins();
+  void AnimateStars();
   Task<> OnResourceAnimationComplete();
+  // Completes when the screen has gone.
+  Task<> OnExit();
   Task<> PlayClip(std::string name);
 
   Asset<Data::ScoreConfig> _config;

@@ -80,7 +80,7 @@ void HUDLeaderboard::Reset() {
   _opponentsTransformGroup->Position = _inialScrollPos;
 }
 
-void HUDLeaderboard::LateUpdate() {
+void HUDLeaderboard::UpdateScrolling() {
   _scrolledX = Approach(_scrolledX, -OffsetOf(_playerScore));
   _opponentsTransformGroup->Position = _inialScrollPos + Vec2{_scrolledX, 0};
   // With the strip's own easing, a marker that waits beside the player stands still on the screen.

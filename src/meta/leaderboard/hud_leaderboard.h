@@ -57,7 +57,7 @@ class HUDLeaderboard : public Component {
  protected:
   void OnCreate() override;
   void Start() override { Initialize(); }
-  void LateUpdate() override;
+  void LateUpdate() override { UpdateScrolling(); }
 
  private:
   // Offsets are canvas pixels from the strip's origin.
@@ -70,6 +70,7 @@ class HUDLeaderboard : public Component {
 
   [[nodiscard]] float OffsetOf(std::uint32_t score) const;
   [[nodiscard]] float Approach(float current, float goal) const;
+  void UpdateScrolling();
   void AddMarkersInVisibleRange();
   void AddOpponentMarker(LeaderboardEntryQueueData entry);
   void AddGiftMarker(Data::LeaderboardGiftData gift);

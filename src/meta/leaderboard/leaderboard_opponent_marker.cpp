@@ -1,5 +1,6 @@
 #include "meta/leaderboard/leaderboard_opponent_marker.h"
 
+#include "data/leaderboard_avatars.h"
 #include "data/leaderboard_utils.h"
 #include "platform/platform_main.h"
 #include "utils/generic_object_pool.h"
@@ -47,6 +48,10 @@ std::string LeaderboardOpponentMarker::GetProfileImageURL() const {
     }
   }
   return LeaderboardPlayerMarker::GetProfileImageURL();
+}
+
+std::string LeaderboardOpponentMarker::GetFallbackImageURL() const {
+  return Data::LeaderboardAvatars::GetFallbackAvatarURL();
 }
 
 }  // namespace Meta

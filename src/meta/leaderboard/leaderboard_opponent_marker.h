@@ -24,6 +24,7 @@ class LeaderboardOpponentMarker : public LeaderboardPlayerMarker {
   [[nodiscard]] std::uint32_t GetAverageScore() const;
   // The player's own old row lends its avatar only when the stack has no other.
   [[nodiscard]] std::string GetProfileImageURL() const override;
+  [[nodiscard]] std::string GetFallbackImageURL() const override;
 
   // A marker that only ever shows single rows needs none of its own fields.
   void Describe(Fields& fields) override;

@@ -31,7 +31,7 @@ void LeaderboardPlayerMarker::SetRankText(std::string rank, bool) {
 }
 
 std::string LeaderboardPlayerMarker::GetFallbackImageURL() const {
-  return Data::LeaderboardAvatars::GetFallbackAvatarURL();
+  return Data::LeaderboardAvatars::GetOwnFallbackAvatarURL();
 }
 
 void LeaderboardPlayerMarker::StartLoading() { LoadAvatar(GetProfileImageURL()); }

@@ -22,7 +22,7 @@ class LeaderboardPlayerMarker : public ILeaderboardMarker {
   virtual void Initialize(const Data::LeaderboardEntryData& entryData);
   virtual void SetRankText(std::string rank, bool animate);
   // An avatar that cannot be loaded is replaced by a fallback picture.
-  void StartLoading();
+  virtual void StartLoading();
 
   [[nodiscard]] std::uint32_t Score() const override { return _entryData.Score; }
   [[nodiscard]] const Data::LeaderboardEntryData& EntryData() const { return _entryData; }

@@ -26,17 +26,18 @@ class MainMenuPopupManager : public PopupManager {
   void ShowShopFromCounter(Components::GenericButton& coinCounter,
                            const Components::ResourceAnimationControllers& controllers);
 
+  // A T must be in the cache.
+  template <class T>
+  T& ShowPopup() {
+    return static_cast<T&>(AddPopup(*GetCachedPopup<T>()));
+  }
+
   void Describe(Fields& fields) override;
 
  protected:
   void OnCreate() override;
 
  private:
-  template <class T>
-  T& ShowPopup() {
-    return static_cast<T&>(AddPopup(*GetCachedPopup<T>()));
-  }
-
   Prefab _settingsPopupPrefab, _shopPopupPrefab, _errorPopupPrefab;
 };
 

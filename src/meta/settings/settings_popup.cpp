@@ -70,6 +70,7 @@ void SettingsPopup::ClosePopup() {
 void SettingsPopup::RemoveAllEvents() {
   OnContinueClicked.Clear();
   OnEndGameClicked.Clear();
+  GetNode().Get<Meta::CheatsPanel>()->RemoveAllEvents();
 }
 
 }  // namespace Popups

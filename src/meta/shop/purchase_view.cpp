@@ -41,8 +41,8 @@ void PurchaseView::Describe(Fields& fields) {
             _animator, _characterPlaceholder, _boosterSprites);
 }
 
-Task<> PurchaseView::Present(Data::ShopOfferData offer, Ref<Node> safeArea,
-                             Components::ResourceAnimationControllers controllers) {
+Task<> PurchaseView::Initialize(Data::ShopOfferData offer, Ref<Node> safeArea,
+                                Components::ResourceAnimationControllers controllers) {
   GetNode().SetActive(true);
   _offerImageView->Initialize(offer, s_pictureScale);
   ShowCounters(offer);
@@ -56,10 +56,11 @@ Task<> PurchaseView::Present(Data::ShopOfferData offer, Ref<Node> safeArea,
   Quillbay::Utils::Sound::AudioManager::Instance().PlayAudio(Data::AudioClipIDs::FX_BOARD_START);
   co_await _animator->PlayPopupAnimation("PurchaseShow");
   co_await _animator->PlayPopupAnimation("PurchaseHide");
-  co_await FlyToCounters(offer, controllers);
+  co_await OnPurchaseHideComplete(offer, controllers);
 
   if (boosterPanel) boosterPanel->ReturnToOriginalParent();
   GetNode().SetActive(false);
+  OnPurchaseConsumedSuccess.Raise();
 }
 
 std::uint32_t PurchaseView::ConvertAmountToSpriteCount(std::uint32_t amount) {
@@ -91,12 +92,13 @@ void PurchaseView::ShowCharacter() {
   if (_character) _character->Initialize(_character->HappyAnimation);
 }
 
-Task<> PurchaseView::FlyToCounters(Data::ShopOfferData offer,
-                                   Components::ResourceAnimationControllers controllers) {
+Task<> PurchaseView::OnPurchaseHideComplete(Data::ShopOfferData offer,
+                                            Components::ResourceAnimationControllers controllers) {
   using enum Components::CoinsAnimationController::AnimationDirection;
   if (offer.CoinAmount > 0)
     controllers.Coins->AnimateCoins(offer.CoinAmount, TakeAway(_coinCounter), COIN_INCOME);
   for (const auto [type, amount] : BoostersOf(offer)) {
+    if (amount == 0) continue;
     const Vec2 origin = TakeAway(CounterOf(type));
     if (controllers.Boosters)
       controllers.Boosters->OnBoosterReward(type, ConvertAmountToSpriteCount(amount), origin);

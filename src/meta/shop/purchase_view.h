@@ -22,10 +22,12 @@ class ShopTimelineAnimator;
 // Celebrates an offer that is already in the player record, and flies it to the counters.
 class PurchaseView : public Component {
  public:
-  // Shows the view, and completes when everything has arrived and it is hidden again. The booster
-  // buttons are lifted into `safeArea` meanwhile.
-  Task<> Present(Data::ShopOfferData offer, Ref<Node> safeArea,
-                 Components::ResourceAnimationControllers controllers);
+  // Everything has arrived, and the view is hidden again.
+  Event<> OnPurchaseConsumedSuccess;
+
+  // Shows the view and plays it through. The booster buttons are lifted into `safeArea` meanwhile.
+  Task<> Initialize(Data::ShopOfferData offer, Ref<Node> safeArea,
+                    Components::ResourceAnimationControllers controllers);
 
   [[nodiscard]] static std::uint32_t ConvertAmountToSpriteCount(std::uint32_t amount);
 
@@ -35,8 +37,8 @@ class PurchaseView : public Component {
   [[nodiscard]] Ref<Components::TextAndIconView> CounterOf(Data::BoosterType type) const;
   void ShowCounters(const Data::ShopOfferData& offer);
   void ShowCharacter();
-  Task<> FlyToCounters(Data::ShopOfferData offer,
-                       Components::ResourceAnimationControllers controllers);
+  Task<> OnPurchaseHideComplete(Data::ShopOfferData offer,
+                                Components::ResourceAnimationControllers controllers);
 
   // Each is optional.
   Ref<Components::TextAndIconView> _coinCounter, _undoCounter, _recallCounter, _shuffleCounter;

@@ -19,6 +19,7 @@ class ShopOfferView : public Component {
 
   void Initialize(const Data::ShopOfferData& offer);
   void OnBuyClicked() { OnPurchaseAttempt.Raise(_offerData); }
+  void RemoveAllEvents() { OnPurchaseAttempt.Clear(); }
   void Enable();
   void Disable();
 

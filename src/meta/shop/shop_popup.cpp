@@ -8,6 +8,7 @@
 #include "components/ui/generic_button.h"
 #include "data/game_asset_bundle_ids.h"
 #include "data/user_data_manager.h"
+#include "engine/app.h"
 #include "meta/shop/purchase_view.h"
 #include "meta/shop/shop_grant.h"
 #include "meta/shop/shop_offer_view.h"
@@ -75,9 +76,7 @@ void ShopPopup::Describe(Fields& fields) {
 void ShopPopup::OnCreate() {
   _closeButton->OnReleased.Add(this, &ShopPopup::OnCloseButton);
   _issueCaption->GetNode().FindBelow<Components::GenericButton>()->OnReleased.Add(
-      this, [this] { _issueCaption->GetNode().SetActive(false); });
-  for (const auto& view : _offers->FindAllBelow<Meta::ShopOfferView>())
-    view->OnPurchaseAttempt.Add(this, &ShopPopup::OnPurchaseAttempt);
+      this, &ShopPopup::HideError);
 }
 
 void ShopPopup::Initialize(
@@ -103,15 +102,21 @@ void ShopPopup::EnablePopup() {
   // When a popup above it closes, the shop carries on where it was.
   if (_stage != Stage::Loaded) return;
   _stage = Stage::Open;
-  Begin(_delayedPurchases.empty() ? Enter() : DeliverDelayedPurchases());
+  for (const auto& view : _offers->FindAllBelow<Meta::ShopOfferView>())
+    view->OnPurchaseAttempt.Add(this, &ShopPopup::OnPurchaseAttempt);
+  Begin(OnEntry());
 }
 
 void ShopPopup::ClosePopup() {
   _stage = Stage::Closed;
   _step.Cancel();
-  _issueCaption->GetNode().SetActive(false);
+  HideError();
   _inputShield->SetActive(false);
   IGamePopup::ClosePopup();
+}
+
+void ShopPopup::RemoveAllEvents() {
+  for (const auto& view : _offers->FindAllBelow<Meta::ShopOfferView>()) view->RemoveAllEvents();
 }
 
 void ShopPopup::OnCloseButton() {
@@ -120,28 +125,33 @@ void ShopPopup::OnCloseButton() {
 
 void ShopPopup::Begin(Task<> step) { std::exchange(_step, std::move(step)).Cancel(); }
 
-Task<> ShopPopup::Enter() {
-  const auto bundle = LoadShopBundle();
-  const bool canPay = PlatformMain::IAP().IsPaymentReady();
-  _noAdsBanner->SetActive(canPay);
+Task<> ShopPopup::OnEntry() {
+  // Elsewhere, a store that is not ready merely has nothing to sell.
+  const bool isWeb = Engine::App::Device().Platform == Engine::RuntimePlatform::Web;
+  if (isWeb && !PlatformMain::IAP().IsPaymentReady()) co_return co_await ShowNonIAPMessage();
+  if (!_delayedPurchases.empty()) co_return co_await OnDelayedPurchaseAsync();
+
+  _noAdsBanner->SetActive(true);
   co_await _animator->PlayPopupAnimation("ShopPopupEntry");
-  if (!canPay) {
-    co_await ShowError(s_unsupportedError);
-    OnCloseButton();
-    co_return;
-  }
-  co_await bundle;
-  const auto offers = co_await PlatformMain::IAP().GetValidatedOffers(_offerList->ShopOffers);
-  FillOfferViews(offers);
-  if (!_purchase.IsRunning()) co_await ShowOffers();
+  co_await PopulateShop();
 }
 
-void ShopPopup::FillOfferViews(const std::vector<ShopOfferData>& offers) {
+Task<> ShopPopup::ShowNonIAPMessage() {
+  _shopView->SetActive(true);
+  co_await _animator->PlayPopupAnimation("ShopPopupEntry");
+  co_await ShowError(s_unsupportedError);
+  OnCloseButton();
+}
+
+Task<> ShopPopup::PopulateShop() {
+  co_await LoadShopBundle();
+  const auto offers = co_await PlatformMain::IAP().GetValidatedOffers(_offerList->ShopOffers);
   const auto views = _offers->FindAllBelow<Meta::ShopOfferView>();
   for (std::size_t i = 0; i < views.size(); ++i) {
     views[i]->GetNode().SetActive(i < offers.size());
     if (i < offers.size()) views[i]->Initialize(offers[i]);
   }
+  if (!_purchase.IsRunning()) co_await ShowOffers();
 }
 
 Task<> ShopPopup::Leave() {
@@ -152,7 +162,7 @@ Task<> ShopPopup::Leave() {
 Task<> ShopPopup::SlideOut() {
   _stage = Stage::Leaving;
   _inputShield->SetActive(true);
-  _issueCaption->GetNode().SetActive(false);
+  HideError();
   _loadingIndicator->Hide();
   co_await _animator->PlayPopupAnimation("ShopPopupExit");
   _shopView->SetActive(false);
@@ -186,11 +196,11 @@ void ShopPopup::OnPurchaseResolved(ShopPurchaseStatus status, const ShopOfferDat
 
 Task<> ShopPopup::Celebrate(ShopOfferData offer) {
   co_await SlideOut();
-  co_await _purchaseView->Present(offer, Options.SafeArea, _resourceAnimationControllers);
+  co_await ShowPurchaseView(offer);
   ClosePopup();
 }
 
-Task<> ShopPopup::DeliverDelayedPurchases() {
+Task<> ShopPopup::OnDelayedPurchaseAsync() {
   _inputShield->SetActive(true);
   co_await LoadShopBundle();
   for (const ShopOfferData& offer : std::exchange(_delayedPurchases, {})) {
@@ -203,9 +213,16 @@ Task<> ShopPopup::DeliverDelayedPurchases() {
     }
     StoreDelayedPurchase(offer);
     _loadingIndicator->Hide();
-    co_await _purchaseView->Present(offer, Options.SafeArea, _resourceAnimationControllers);
+    co_await ShowPurchaseView(offer);
   }
   ClosePopup();
+}
+
+Task<> ShopPopup::ShowPurchaseView(ShopOfferData offer) {
+  Engine::Signal arrived;
+  _purchaseView->OnPurchaseConsumedSuccess.AddOnce(this, arrived);
+  _purchaseView->Initialize(std::move(offer), Options.SafeArea, _resourceAnimationControllers);
+  co_await arrived.Wait();
 }
 
 Task<> ShopPopup::ShowOffers() {
@@ -226,6 +243,8 @@ Task<> ShopPopup::ShowErrorThenOffers(std::string textKey) {
   co_await ShowError(std::move(textKey));
   _offers->SetActive(true);
 }
+
+void ShopPopup::HideError() { _issueCaption->GetNode().SetActive(false); }
 
 Task<> ShopPopup::HideIndicator() {
   Engine::Signal hidden;

@@ -34,8 +34,11 @@ class ShopPopup : public IGamePopup {
 
   void EnablePopup() override;
   void ClosePopup() override;
+  void RemoveAllEvents() override;
   void OnCloseButton();
   void OnPurchaseAttempt(const Data::ShopOfferData& offer);
+  // Shows the outcome of a purchase that has already been stored.
+  void OnPurchaseResolved(Data::ShopPurchaseStatus status, const Data::ShopOfferData& offer);
 
   void Describe(Fields& fields) override;
 
@@ -47,17 +50,19 @@ class ShopPopup : public IGamePopup {
 
   // The popup does one thing at a time: a new step ends the one before.
   void Begin(Task<> step);
-  Task<> Enter();
-  void FillOfferViews(const std::vector<Data::ShopOfferData>& offers);
+  Task<> OnEntry();
+  Task<> ShowNonIAPMessage();
+  Task<> PopulateShop();
   Task<> Leave();
   Task<> SlideOut();
-  Task<> DeliverDelayedPurchases();
-  void OnPurchaseResolved(Data::ShopPurchaseStatus status, const Data::ShopOfferData& offer);
+  Task<> OnDelayedPurchaseAsync();
   Task<> Celebrate(Data::ShopOfferData offer);
+  Task<> ShowPurchaseView(Data::ShopOfferData offer);
   Task<> ShowOffers();
   // Completes when the player has dismissed it.
   Task<> ShowError(std::string textKey);
   Task<> ShowErrorThenOffers(std::string textKey);
+  void HideError();
   Task<> HideIndicator();
 
   Ref<Node> _shopView, _offers, _noAdsBanner;

@@ -59,7 +59,6 @@ void ThemeSelectorComponent::OnViewShown() {
 
 Task<> ThemeSelectorComponent::AnimateViewOut() {
   _backdrop->SetActive(true);
-  _titleGroup->AnimateOut();
   Engine::Signal gone;
   _themeSelectView->AnimateOut(gone);
   co_await gone.Wait();
@@ -69,6 +68,7 @@ Task<> ThemeSelectorComponent::ShowTheme(std::size_t index) {
   _playButton->GetNode().SetActive(false);
   GenericButton::DisableAll(GetNode());
   _selectedIndex = index % _themeConfigs.size();
+  _titleGroup->AnimateOut();
   co_await AnimateViewOut();
   co_await LoadAndActivateThemeView(_themeConfigs[_selectedIndex]);
 }

@@ -19,17 +19,15 @@ bool IsPlainWebAddress(std::string_view address) {
 }  // namespace
 
 std::string SharedFallbackAvatar() {
-  return Data::LeaderboardAvatars::GetFallbackAvatarURL().substr(Engine::App::DataPath().size());
+  return Data::LeaderboardAvatars::GetOwnFallbackAvatarURL().substr(Engine::App::DataPath().size());
 }
 
-std::string ResolveAvatar(const std::optional<std::string>& stored) {
-  if (stored) {
-    if (IsPlainWebAddress(*stored)) return *stored;
-    for (const char* picture : {"/Avatars/f_0.jpg", "/Avatars/f_1.jpg"}) {
-      if (stored->ends_with(picture)) return Engine::App::DataPath() + picture;
-    }
+std::optional<std::string> ResolveAvatar(const std::optional<std::string>& stored) {
+  if (!stored || IsPlainWebAddress(*stored)) return stored;
+  for (const char* picture : {"/Avatars/f_0.jpg", "/Avatars/f_1.jpg"}) {
+    if (stored->ends_with(picture)) return Engine::App::DataPath() + picture;
   }
-  return Data::LeaderboardAvatars::GetFallbackAvatarURL();
+  return std::nullopt;
 }
 
 }  // namespace Platform::Mobile

@@ -9,8 +9,8 @@ namespace Platform::Mobile {
 // nothing on another device and may hold the user's name.
 [[nodiscard]] std::string SharedFallbackAvatar();
 
-// Where to load a backend profile's picture from. Anything but a plain web address or the name of a
-// fallback picture is replaced by one of those pictures.
-[[nodiscard]] std::string ResolveAvatar(const std::optional<std::string>& stored);
+// Where to load a backend profile's picture from. Nothing for anything but a plain web address or
+// the name of a fallback picture.
+[[nodiscard]] std::optional<std::string> ResolveAvatar(const std::optional<std::string>& stored);
 
 }  // namespace Platform::Mobile

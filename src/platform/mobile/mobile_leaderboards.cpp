@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "data/leaderboard_avatars.h"
 #include "data/theme_config.h"
 #include "data/theme_progress_manager.h"
 #include "platform/leaderboard_entries_manager.h"
@@ -48,7 +49,8 @@ LeaderboardEntries ConvertLeaderboardEntries(const Sdk::Leaderboard& received,
     rows.push_back({.Score = static_cast<std::uint32_t>(row.StatValue),
                     .Rank = static_cast<std::uint32_t>(std::max(row.Position, 0)),
                     .Name = NameOf(row.Profile),
-                    .AvatarURL = ResolveAvatar(row.Profile.AvatarUrl)});
+                    .AvatarURL = ResolveAvatar(row.Profile.AvatarUrl)
+                                     .value_or(Data::LeaderboardAvatars::GetFallbackAvatarURL())});
   }
   return LeaderboardEntryData::SortEntriesByScore(std::move(rows));
 }

@@ -2,6 +2,7 @@
 
 #include "data/theme_config.h"
 #include "data/user_data_manager.h"
+#include "platform/platform_main.h"
 #include "support/game_test.h"
 
 namespace Testing {
@@ -22,6 +23,14 @@ TEST_F(MobileStartUpTest, TheDefaultBuildStartsOfflineAtOnceAndQuietly) {
   EXPECT_TRUE(Logged.Has("Attribution client: event first_open"));
   WaitForScene("GameScene_FTUE");
   EXPECT_THAT(Logged.Problems(), testing::IsEmpty());
+}
+
+TEST_F(MobileStartUpTest, AnOfflinePlayerKeepsOneFace) {
+  Launch();
+  WaitForScene("GameScene_FTUE");
+  const auto& player = Platform::PlatformMain::PlayerInfo();
+  const std::string first = player.GetProfileImageURL();
+  for (int ask = 0; ask < 20; ++ask) ASSERT_EQ(player.GetProfileImageURL(), first);
 }
 
 TEST_F(MobileStartUpTest, ADeferredLinkChoosesOnlyANewPlayersTheme) {
