@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "components/scenes/themed_scene_loader.h"
-#include "drive/auto_player.h"
 #include "platform/stubs/platform_ads_stub.h"
 #include "platform/stubs/platform_iap_stub.h"
 #include "support/collector.h"
@@ -73,14 +72,7 @@ TEST_F(AnalyticsCollectorTest, AFirstSessionReachesTheCollector) {
 
 TEST_F(AnalyticsCollectorTest, ANewPlayersWayToTheMenuReportsTheWholeFunnelAndEveryScreensFrames) {
   LaunchWith(Collector.Url());
-  Drive::AutoPlayer player(*Driver);
-  WaitFor(
-      "the tutorial to end",
-      [&] {
-        player.PlayMove();
-        return State().Scene == "GameScene";
-      },
-      120s);
+  PlayTutorial();
   WaitFor("a board", [] { return Drive::ReadPlayState().value().Input; });
   for (const char* button : {"Settings", "EndGame", "Home", "Play"}) Press(button);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "drive/auto_player.h"
 #include "engine/core/files.h"
 
 namespace Testing {
@@ -94,6 +95,15 @@ Vec2 GameTest::WaitForButton(const std::string& name) {
 }
 
 void GameTest::Press(const std::string& button) { Driver->Tap(WaitForButton(button)); }
+
+void GameTest::PlayTutorial() {
+  Drive::AutoPlayer player(*Driver);
+  const auto playOn = [&] {
+    player.PlayMove();
+    return State().Scene == "GameScene";
+  };
+  WaitFor("the tutorial to end", playOn, 120s);
+}
 
 std::string GameTest::SavePath() const { return Folder.Path() + "/VX-game-data.json"; }
 

@@ -52,6 +52,8 @@ class GameTest : public testing::Test, public Engine::Object {
   // Until it is enabled and has come to rest. Gives its position.
   Vec2 WaitForButton(const std::string& name);
   void Press(const std::string& button);
+  // Until the game scene that follows it has loaded.
+  void PlayTutorial();
 
   [[nodiscard]] Drive::Snapshot State() const { return Driver->State(); }
   [[nodiscard]] bool HasLabel(std::string_view text) const { return State().HasLabel(text); }

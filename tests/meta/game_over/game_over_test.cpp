@@ -1,7 +1,6 @@
 #include "components/scenes/themed_scene_loader.h"
 #include "data/theme_progress_manager.h"
 #include "data/user_data_manager.h"
-#include "drive/auto_player.h"
 #include "engine/core/files.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/texture.h"
@@ -129,14 +128,7 @@ TEST_F(GameOverTest, FromAFreshInstallTheWholeLoopKeepsCoinsStarsAndHighScoreAcr
   Launch();
   WaitForScene("GameScene_FTUE");
   const std::uint32_t firstCoins = Record().Coins;
-  Drive::AutoPlayer player(*Driver);
-  WaitFor(
-      "the tutorial to end",
-      [&] {
-        player.PlayMove();
-        return State().Scene == "GameScene";
-      },
-      120s);
+  PlayTutorial();
   ScoreAndEndRun(0);
   Press("Home");
 
