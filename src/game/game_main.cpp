@@ -13,7 +13,6 @@
 #include "game/boosters/booster_button.h"
 #include "game/difficulty/difficulty_manager.h"
 #include "game/game_components.h"
-#include "game/gifts/gift_box_component.h"
 #include "game/play_sound.h"
 #include "game/popups/game_popup_manager.h"
 #include "game/scoring/scoring_manager.h"
@@ -59,7 +58,6 @@ void GameMain::OnCreate() {
 void GameMain::Start() {
   AddListeners();
   AddBoosterListeners();
-  AddCheatListeners();
   AlignComponents();
   EnterScene();
   Services::Analytics::FrameQualityCaptureManager::Instance().StartCapture("GamePlay");
@@ -86,6 +84,12 @@ void GameMain::AddListeners() {
   Components->HUDLeaderboard->OnOpponentPassed.Add(this, &GameMain::OnOpponentPassed);
   Components->HUDLeaderboard->OnGiftReceived.Add(this, &GameMain::OpenGiftBox);
   Components->PopupManager->OnQuitGame.Add(this, &GameMain::QuitGame);
+
+  auto& cheats = Meta::CheatsManager::Instance();
+  cheats.OnCheatEvent.Add(this, &GameMain::OnCheatEvent);
+  cheats.OnScoreCheat.Add(this, [this](int points) {
+    Components->ScoringManager->ScoreCounter->CheatScoreOverride(points);
+  });
 }
 
 void GameMain::AddBoosterListeners() {
@@ -110,16 +114,6 @@ void GameMain::AddBoosterListeners() {
       });
 }
 
-void GameMain::AddCheatListeners() {
-  auto& cheats = Meta::CheatsManager::Instance();
-  cheats.OnCheatEvent.Add(this, [this](Meta::CheatEventID eventID) {
-    if (eventID == Meta::CheatEventID::SkipBoard && !_isStartingBoard) ShowNextBoard();
-  });
-  cheats.OnScoreCheat.Add(this, [this](int points) {
-    Components->ScoringManager->ScoreCounter->CheatScoreOverride(points);
-  });
-}
-
 void GameMain::OnCoinCounterClicked() {
   // The header gets its buttons back as they were when the shop closes.
   if (Components->PopupManager->ShowShopPopup())
@@ -136,6 +130,10 @@ void GameMain::OnBoosterClicked(const BoosterButton& button) {
   if (!Components->Board->InputEnabled()) return;
   BoosterActionManager::RequestBoosterAction(button.BoosterType, button.CoinCost, true,
                                              *Components);
+}
+
+void GameMain::OnCheatEvent(Meta::CheatEventID eventID) {
+  if (eventID == Meta::CheatEventID::SkipBoard && !_isStartingBoard) ShowNextBoard();
 }
 
 void GameMain::UpdateBoosterButtons() { BoosterActionManager::UpdateBoosterButtons(*Components); }
@@ -226,7 +224,10 @@ Task<> GameMain::OnBoardCleared() {
 }
 
 Task<> GameMain::ShowInterstitial() {
+  const bool isForTheExit = Components->IsRunEnding();
   co_await Delay(s_interstitialDelay);
+  // A run that was ended meanwhile has an ad of its own coming.
+  if (Components->IsRunEnding() && !isForTheExit) co_return;
   Engine::Signal over;
   Platform::PlatformMain::Ads().ShowInterstitialAd(over);
   co_await over.Wait();
@@ -246,25 +247,10 @@ bool GameMain::IsOutOfSpace() const {
 
 // Looked at in every frame, since the bar can fill, or stay full, while play is held.
 void GameMain::LateUpdate() {
-  // A match that is still leaving may clear the board.
-  const bool isGiftDue = !_waitingGifts.empty() && Components->Board->InputEnabled() &&
-                         !Components->TileBar->AreTilesBeingRemoved();
-  if (isGiftDue) {
-    OpenNextGift();
-  } else if (IsOutOfSpace()) {
-    PlaySound(AudioClipIDs::FX_OUT_OF_SPACE);
-    Components->PopupManager->ShowOutOfSpacePopup();
-  }
-}
-
-void GameMain::OpenNextGift() {
-  const Data::GiftData gift = std::move(_waitingGifts.front());
-  _waitingGifts.pop_front();
-  GiftBoxComponent& box = Components->GiftBoxAnimator();
-  Components->DisableGameplayComponents(PlayHold::Gift);
-  box.OnAnimationComplete.AddOnce(this,
-                                  [this] { Components->EnableGameplayComponents(PlayHold::Gift); });
-  box.OpenGift(gift);
+  _waitingGifts.Update(*Components);
+  if (!IsOutOfSpace()) return;
+  PlaySound(AudioClipIDs::FX_OUT_OF_SPACE);
+  Components->PopupManager->ShowOutOfSpacePopup();
 }
 
 void GameMain::AlignComponents() {
@@ -294,7 +280,8 @@ Task<> GameMain::AnimateOut() {
 
 void GameMain::PlayExitClip() { _animator->PlayUIAnimation("GameSceneExit"); }
 
-void GameMain::SwitchToGameOver() {
+Task<> GameMain::SwitchToGameOver() {
+  co_await Until([this] { return !Components->ScoringManager->HasPointsInFlight(); });
   Components->ScoringManager->SaveScore();
   Components::Scenes::ThemedSceneLoader::Instance()->LoadScene(
       Components::ApplicationSceneNames::GameOver,

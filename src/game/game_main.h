@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 
-#include "data/gift_data.h"
 #include "engine/prelude.h"
+#include "game/gifts/gift_queue.h"
 
 namespace Components {
 class GameTimelineAnimator;
+}
+
+namespace Meta {
+enum class CheatEventID;
 }
 
 namespace Game {
@@ -31,7 +34,7 @@ class GameMain : public Component {
   virtual Task<> ShowNextBoard();
   void AlignComponents();
   // Gifts wait until play is running, and open one at a time.
-  void OpenGiftBox(const Data::GiftData& giftData) { _waitingGifts.push_back(giftData); }
+  void OpenGiftBox(const Data::GiftData& giftData) { _waitingGifts.Add(giftData); }
 
   // Play is running, but the bar has come to rest with no room left.
   [[nodiscard]] bool IsOutOfSpace() const;
@@ -52,24 +55,24 @@ class GameMain : public Component {
  private:
   void AddListeners();
   void AddBoosterListeners();
-  void AddCheatListeners();
   void OnCoinCounterClicked();
   void OnOpponentPassed(std::uint32_t rankPassed);
   void OnBoosterClicked(const BoosterButton& button);
+  void OnCheatEvent(Meta::CheatEventID eventID);
   void UpdateBoosterButtons();
+
   Task<> EnterScene();
   void OnMatchedElementRemoved();
   Task<> OnBoardCleared();
   // Ends when the ad is over, whether or not it could be shown.
   Task<> ShowInterstitial();
-  void OpenNextGift();
   Task<> AnimateOut();
-  void SwitchToGameOver();
+  Task<> SwitchToGameOver();
 
   Ref<Components::GameTimelineAnimator> _animator;
   // From the request for a board until its tiles are dealt.
   bool _isStartingBoard = true;
-  std::deque<Data::GiftData> _waitingGifts;
+  GiftQueue _waitingGifts;
 };
 
 }  // namespace Game

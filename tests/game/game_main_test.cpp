@@ -55,6 +55,16 @@ TEST_F(EndingRun, BetweenTwoBoardsStillStoresTheScore) {
   EXPECT_EQ(Data::ThemeProgressManager::GetThemeLastScore("Theme1"), 700u);
 }
 
+TEST_F(EndingRun, CountsThePointsThatAreStillInTheAir) {
+  StartRun();
+  DealBoard({.Layers = 1, .InitalLayerTileCount = 3});
+  TapAll("aaa");
+  WaitFor("the match", [&] { return Parts->ScoringManager->HasPointsInFlight(); });
+  Main->QuitGame();
+  WaitForScene("GameOver");
+  EXPECT_EQ(Data::ThemeProgressManager::GetThemeLastScore("Theme1"), 100u);
+}
+
 TEST_F(EndingRun, RestartsNothing) {
   StartRun();
   Main->QuitGame();

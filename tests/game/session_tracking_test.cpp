@@ -57,5 +57,19 @@ TEST_F(Interstitials, HoldBackTheNextBoardAndTheEndOfTheRun) {
   WaitForScene("GameOver");
 }
 
+TEST_F(Interstitials, ARunEndedJustAfterAClearedBoardShowsOnlyOne) {
+  StartRun({.Save = R"({"FTUEState":1,"SessionCount":9})"});
+  DealBoard({.Layers = 1, .InitalLayerTileCount = 3});
+  SessionTracking::Instance()->BoardsPlayed = 3;
+  TapAll("aaa");
+  WaitFor("the board to be cleared", [&] { return !Play().Input; });
+  Run(0.8s);
+  Main->QuitGame();
+  Run(0.5s);
+  EXPECT_FALSE(State().FindButton("AdClose"));
+  Press("AdClose");
+  WaitForScene("GameOver");
+}
+
 }  // namespace
 }  // namespace Game

@@ -20,13 +20,17 @@ Task<> GiftBoxComponent::OpenGift(Data::GiftData giftData) {
 
   // The reward leaves while the box is still bursting.
   co_await Delay(_animationConfig.DelayBeforeRewardAnimates);
+  co_await GiveReward(std::move(giftData));
+  co_await Until([this] { return !GetNode().IsActive(); });
+  OnAnimationComplete.Raise();
+}
+
+Task<> GiftBoxComponent::GiveReward(Data::GiftData giftData) {
   const auto candidates =
       GiftRewardUtils::FilterRewardsToExecutableOnly(std::move(giftData.Rewards), *_components);
   if (const auto reward = _rewardRandomizer.GetNextReward(candidates)) {
     co_await HandleGiftReward(*reward);
   }
-  co_await Until([this] { return !GetNode().IsActive(); });
-  OnAnimationComplete.Raise();
 }
 
 Task<> GiftBoxComponent::HandleGiftReward(Data::GiftRewardData reward) {

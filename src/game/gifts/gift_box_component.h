@@ -34,6 +34,8 @@ class GiftBoxComponent final : public Components::SpineAnimationController {
   using SpineAnimationController::Initialize;
   void Initialize(GameComponents& components);
   Task<> OpenGift(Data::GiftData giftData);
+  // The draw and its reward alone, without the box.
+  Task<> GiveReward(Data::GiftData giftData);
 
   void Describe(Fields& fields) override { VX_FIELDS(fields, _animationConfig); }
 

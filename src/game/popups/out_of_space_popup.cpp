@@ -49,7 +49,7 @@ void OutOfSpacePopup::EnablePopup() {
   _timer->ResumeTimer();
 }
 
-void OutOfSpacePopup::DisablePopup() {
+void OutOfSpacePopup::PausePopup() {
   RescuePopup::DisablePopup();
   _timer->StopTimer();
 }

@@ -18,7 +18,8 @@ class OutOfSpacePopup final : public RescuePopup {
 
   void Initialize(Popups::IGameComponents& components) override;
   void EnablePopup() override;
-  void DisablePopup() override;
+  void DisablePopup() override { PausePopup(); }
+  void PausePopup();
   void Describe(Fields& fields) override;
 
  protected:

@@ -46,12 +46,12 @@ void RescuePopup::OnCloseClicked() {
 }
 
 Task<> RescuePopup::OnCleanClicked() {
-  // A request that cannot be paid opens the shop.
-  const bool canPay = _cleanButton->CanPurchase();
-  OnClearClicked.Raise(_cleanButton->CoinCost);
-  if (!canPay) co_return;
-
+  if (!_cleanButton->CanPurchase()) {
+    _components->PopupManager->ShowShopPopup();
+    co_return;
+  }
   DisablePopup();
+  OnClearClicked.Raise(_cleanButton->CoinCost);
   const auto coins = _components->ResourceAnimationControllers.Coins;
   co_await Until([&] { return coins->SpritesInFlight() == 0; });
   OnExecuteClear.Raise();

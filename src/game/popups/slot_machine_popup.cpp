@@ -3,13 +3,13 @@
 #include "components/ui/generic_button.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
-#include "game/boosters/booster_action_manager.h"
-#include "game/boosters/booster_action_recall.h"
 #include "game/game_components.h"
 #include "game/slot_machine/slot_machine_component.h"
 
 namespace Game {
 namespace {
+
+using Data::BoosterType;
 
 constexpr Seconds s_skipLabelBlink = 0.5s;
 constexpr Seconds s_skipLabelFadeOut = 1s;
@@ -47,17 +47,8 @@ Task<> SlotMachinePopup::OnSpinClicked() {
 void SlotMachinePopup::SpinReels() {
   ShowSkipLabel();
   DisablePopup();
-  _slotMachine->SpinReels([this](const auto& reward) { return CanGiveReward(reward); },
-                          [this](const auto& reward) { GiveReward(reward); },
+  _slotMachine->SpinReels([this](const auto& reward) { GiveReward(reward); },
                           [this] { HideSkipLabel(); });
-}
-
-bool SlotMachinePopup::CanGiveReward(const SlotReelIconData& reward) const {
-  const BoosterType booster = BoosterOf(reward.RewardType);
-  if (booster == BoosterType::NONE) return true;
-  return booster == BoosterType::UNDO
-             ? BoosterActionManager::CanExecuteBooster(booster, *_components)
-             : BoosterActionRecall::WouldMoveTiles(*_components);
 }
 
 void SlotMachinePopup::GiveReward(const SlotReelIconData& reward) {

@@ -29,7 +29,6 @@ class SlotMachinePopup final : public RescuePopup {
 
  private:
   Task<> OnSpinClicked();
-  [[nodiscard]] bool CanGiveReward(const SlotReelIconData& reward) const;
   void GiveReward(const SlotReelIconData& reward);
   void ShowSkipLabel();
   void HideSkipLabel();

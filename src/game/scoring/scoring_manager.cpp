@@ -28,6 +28,8 @@ void ScoringManager::Reset() {
   _hudLeaderboard->Initialize();
 }
 
+bool ScoringManager::HasPointsInFlight() const { return _scoringAnimator->SpritesInFlight() > 0; }
+
 void ScoringManager::SaveScore() const {
   Data::ThemeProgressManager::UpdateActiveThemeHighscore(GetScore());
 }

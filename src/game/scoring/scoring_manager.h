@@ -27,6 +27,7 @@ class ScoringManager : public Component {
   void Reset();
 
   [[nodiscard]] std::uint32_t GetScore() const { return ScoreCounter->GetScore(); }
+  [[nodiscard]] bool HasPointsInFlight() const;
   // As the active theme's last score, and perhaps its high score.
   void SaveScore() const;
 

@@ -48,12 +48,9 @@ void SlotMachineComponent::RandomizeReels() {
   }
 }
 
-Task<> SlotMachineComponent::SpinReels(std::function<bool(const SlotReelIconData&)> canGive,
-                                       std::function<void(const SlotReelIconData&)> onRewardReady,
+Task<> SlotMachineComponent::SpinReels(std::function<void(const SlotReelIconData&)> onRewardReady,
                                        std::function<void()> onSpinsCompleted) {
-  auto candidates = Config->IconsData;
-  std::erase_if(candidates, std::not_fn(canGive));
-  const auto reward = _rewardRandomizer.GetNextReward(candidates);
+  const auto reward = _rewardRandomizer.GetNextReward(Config->IconsData);
 
   if (reward) co_await LandReelsOn(reward->RewardType);
   onSpinsCompleted();

@@ -23,15 +23,15 @@ class SlotMachineComponent final : public Component {
   // From left to right.
   std::vector<Ref<SlotReel>> Reels;
 
-  // Only rewards that `canGive` accepts are drawn; with none, the reward is NONE at once. The
-  // callbacks run when the reward's pulse is over and when the last reel has landed.
-  Task<> SpinReels(std::function<bool(const SlotReelIconData&)> canGive,
-                   std::function<void(const SlotReelIconData&)> onRewardReady,
+  // The callbacks run when the reward's pulse is over and when the last reel has landed. A machine
+  // without icons gives NONE at once.
+  Task<> SpinReels(std::function<void(const SlotReelIconData&)> onRewardReady,
                    std::function<void()> onSpinsCompleted);
   void SkipToEndOfReelSpins();
   // Forgets the weight adjustments and breaks up the winning line.
   void Reset();
 
+  [[nodiscard]] SpinState State() const { return _state; }
   [[nodiscard]] bool IsIdle() const { return _state == SpinState::IDLE; }
   [[nodiscard]] bool IsAnimatingSpin() const { return _state == SpinState::ANIMATING_SPIN; }
   [[nodiscard]] bool IsAnimatingReward() const { return _state == SpinState::ANIMATING_REWARD; }

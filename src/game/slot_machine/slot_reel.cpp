@@ -82,8 +82,11 @@ void SlotReel::SkipSpin() {
   Land();
 }
 
+void SlotReel::SkipToEndOfSpin() { MoveIcons(-SpinTarget->ReelPosition); }
+
 void SlotReel::Land() {
-  MoveIcons(-SpinTarget->ReelPosition);
+  // Also after a whole spin, whose rounding leaves the target a little off the line.
+  SkipToEndOfSpin();
   if (const auto onComplete = std::exchange(_onSpinComplete, {})) onComplete();
 }
 

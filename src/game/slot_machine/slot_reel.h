@@ -54,6 +54,7 @@ class SlotReel final : public Component {
   [[nodiscard]] float OffsetOf(const SlotReelIcon& icon) const;
   void MoveIcons(float stripY);
   void UpdateIconTransform(SlotReelIcon& icon, float offset) const;
+  void SkipToEndOfSpin();
   void Land();
 
   // How far an icon at the edge of the window leans to the left.

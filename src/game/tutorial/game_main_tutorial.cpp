@@ -114,9 +114,11 @@ void GameMainTutorial::ShowHints(const TutorialData& step) {
   _hints.clear();
   for (const Vec2 hint : step.FirstLayerTilesToHint) {
     const GridPosition cell{static_cast<int>(hint.x) + 1, static_cast<int>(hint.y) + 1};
+    // This reports a hint without a tile, which is then left out.
+    const Vec2 position = board.GetTilePosition(s_topLayer, cell);
     if (const auto tile = board.GetTileLayer(s_topLayer)->GetTileAt(cell)) {
       _hints.push_back({s_topLayer, cell, tile->IconData});
-      positions.push_back(board.GetTilePosition(s_topLayer, cell));
+      positions.push_back(position);
     }
   }
   _tutorialFinger->Activate(positions);

@@ -121,7 +121,7 @@ TEST_F(GiftBoxTest, TilesThatArriveDuringAGiftMatchOrAskForRescueAfterIt) {
   }
 }
 
-TEST_F(GiftBoxTest, AGiftBetweenBoardsWaitsForTheNextAndAnEndingRunOpensNone) {
+TEST_F(GiftBoxTest, AGiftBetweenBoardsWaitsForTheNextAndAnEndingRunGivesItWithoutTheBox) {
   StartRun();
   Main->ShowNextBoard();
   Receive({{1, BOOSTER_EXPAND}});
@@ -131,6 +131,7 @@ TEST_F(GiftBoxTest, AGiftBetweenBoardsWaitsForTheNextAndAnEndingRunOpensNone) {
   Main->QuitGame();
   Run(0.8s);
   EXPECT_FALSE(IsBoxShown());
+  EXPECT_EQ(Coins(), 5050u);
   WaitForScene("GameOver");
 }
 

@@ -126,24 +126,17 @@ TEST_F(SlotMachineTest, AForfeitedAdGivesNoSpinAndTheBarCanStillBeCleared) {
   EXPECT_EQ(BarLetters(), "");
 }
 
-TEST_F(SlotMachineTest, ABoosterThatCannotActIsNotDrawn) {
-  StartWithOdds({{COINS_SMALL, 1}, {CLEAN, 1e9f}, {RECALL, 1e9f}, {UNDO, 1e9f}});
-  RunOutOfSpaceWithoutCells();
-  WatchAd("Slot");
-  WaitForButton("Spin");
-  EXPECT_EQ(Coins(), 5100u);
-  EXPECT_FALSE(State().CanPress("Clear"));
-}
-
 TEST_F(SlotMachineTest, ARewardThatLeavesTheBarFullBringsTheRescueBack) {
-  StartWithOdds({{UNDO, 1}});
-  RunOutOfSpace();
-  Parts->UndoManager.RecordShuffleUndo({});
-  WatchAd("Slot");
-  WaitForReward();
-  Run(2s);
-  EXPECT_EQ(BarLetters(), "abcdefg");
-  EXPECT_EQ(State().Popups, Names{"OutOfSpacePopup"});
+  for (const auto reward : {UNDO, CLEAN}) {
+    SCOPED_TRACE(EnumName(reward));
+    StartWithOdds({{reward, 1}});
+    RunOutOfSpaceWithoutCells();
+    WatchAd("Slot");
+    WaitForReward();
+    Run(2s);
+    EXPECT_EQ(BarLetters(), "abcdefg");
+    EXPECT_EQ(State().Popups, Names{"OutOfSpacePopup"});
+  }
 }
 
 }  // namespace
