@@ -1,9 +1,9 @@
 #include "engine/sdl/mixer.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <SDL_mixer.h>
@@ -18,8 +18,6 @@ namespace {
 
 constexpr int s_sampleRate = 44100;
 constexpr int s_bufferSamples = 1024;
-// A longer sound is read from its file as it plays, one such at a time.
-constexpr std::uintmax_t s_longestLoadedBytes = 2 << 20;
 
 // The system's sound libraries complain at length on standard error when there is no device.
 class MutedStandardError {
@@ -40,7 +38,7 @@ class MutedStandardError {
 
 bool OpenDevice() {
   const MutedStandardError muted;
-  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+  return (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) &&
          Mix_OpenAudioDevice(s_sampleRate, AUDIO_S16SYS, 2, s_bufferSamples, nullptr, 0) == 0;
 }
 
@@ -48,74 +46,97 @@ int ToMixerVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
 }
 
-bool IsLong(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::file_size(path, error) > s_longestLoadedBytes && !error;
-}
-
+// Short sounds are kept in memory. A looping one is the music: it is read from its file as it plays,
+// and there is one at a time.
 class Mixer final : public AudioDevice {
  public:
   ~Mixer() override {
-    if (!_isOpen) return;
-    _stream.reset();
     _sounds.clear();
-    if (*_isOpen) Mix_CloseAudio();
+    Close();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   void Play(Voice voice, const std::string& path, float volume, bool loop) override {
-    if (!Open()) return;
     Stop(voice);
-    if (!_sounds.contains(path) && IsLong(path)) return Stream(voice, path, volume, loop);
-    Mix_Chunk* sound = Load(path);
+    if (loop) {
+      _music = Music{voice, path, volume};
+      return StartMusic();
+    }
+    Mix_Chunk* sound = Open() ? Load(path) : nullptr;
     if (!sound) return;
     const int channel = TakeChannel(voice);
     Mix_Volume(channel, ToMixerVolume(volume));
-    Mix_PlayChannel(channel, sound, loop ? -1 : 0);
-    if (_isPaused) Mix_Pause(channel);
+    Mix_PlayChannel(channel, sound, 0);
   }
 
   void Stop(Voice voice) override {
-    if (IsStreaming(voice)) _stream.reset();
+    if (IsMusic(voice)) _music.reset();
     if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
   }
 
   void SetVolume(Voice voice, float volume) override {
-    if (IsStreaming(voice)) Mix_VolumeMusic(ToMixerVolume(volume));
-    if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, ToMixerVolume(volume));
+    if (IsMusic(voice)) {
+      _music->Volume = volume;
+      if (_music->Stream) Mix_VolumeMusic(ToMixerVolume(volume));
+    } else if (const auto channel = ChannelOf(voice)) {
+      Mix_Volume(*channel, ToMixerVolume(volume));
+    }
   }
 
   [[nodiscard]] bool IsPlaying(Voice voice) const override {
-    if (IsStreaming(voice)) return Mix_PlayingMusic();
     const auto channel = ChannelOf(voice);
-    return channel && Mix_Playing(*channel);
+    return IsMusic(voice) || (channel && Mix_Playing(*channel));
   }
 
+  // An open device wakes the process for every buffer, even of silence. Short sounds are cut off.
   void SetPaused(bool paused) override {
     _isPaused = paused;
-    if (!_voices.empty()) (paused ? Mix_Pause : Mix_Resume)(-1);
-    if (_stream) (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
+    _hasFailed = false;
+    if (paused) {
+      Close();
+    } else if (_music) {
+      StartMusic();
+    }
   }
 
  private:
+  struct Music {
+    Voice Owner;
+    std::string Path;
+    float Volume;
+    // In seconds, while the device is closed.
+    double Position = 0;
+    Sdl::Owned<Mix_Music, Mix_FreeMusic> Stream;
+  };
+
   bool Open() {
-    if (!_isOpen) {
-      _isOpen = OpenDevice();
-      if (!*_isOpen) Log::Info("Playing without sound: {}", SDL_GetError());
+    if (_isPaused || _hasFailed) return false;
+    if (_isOpen) return true;
+    _isOpen = OpenDevice();
+    _hasFailed = !_isOpen;
+    if (_hasFailed) Log::Info("Playing without sound: {}", SDL_GetError());
+    return _isOpen;
+  }
+
+  void Close() {
+    if (!std::exchange(_isOpen, false)) return;
+    if (_music && _music->Stream) {
+      _music->Position = std::max(Mix_GetMusicPosition(_music->Stream.get()), 0.);
+      _music->Stream.reset();
     }
-    return *_isOpen;
+    _voices.clear();
+    Mix_CloseAudio();
   }
 
-  void Stream(Voice voice, const std::string& path, float volume, bool loop) {
-    _stream.reset(Mix_LoadMUS(path.c_str()));
-    if (!_stream) return Log::Error("Cannot load {}: {}", path, SDL_GetError());
-    _streamVoice = voice;
-    Mix_VolumeMusic(ToMixerVolume(volume));
-    Mix_PlayMusic(_stream.get(), loop ? -1 : 0);
-    if (_isPaused) Mix_PauseMusic();
+  void StartMusic() {
+    if (!Open()) return;
+    _music->Stream.reset(Mix_LoadMUS(_music->Path.c_str()));
+    if (!_music->Stream) return Log::Error("Cannot load {}: {}", _music->Path, SDL_GetError());
+    Mix_VolumeMusic(ToMixerVolume(_music->Volume));
+    Mix_FadeInMusicPos(_music->Stream.get(), -1, 0, _music->Position);
   }
 
-  [[nodiscard]] bool IsStreaming(Voice voice) const { return _stream && _streamVoice == voice; }
+  [[nodiscard]] bool IsMusic(Voice voice) const { return _music && _music->Owner == voice; }
 
   Mix_Chunk* Load(const std::string& path) {
     const auto [place, isNew] = _sounds.try_emplace(path);
@@ -142,12 +163,12 @@ class Mixer final : public AudioDevice {
     return channel;
   }
 
-  // Not known until the first sound.
-  std::optional<bool> _isOpen;
+  // The device is opened for the first sound. One that fails is not tried again until a pause ends.
+  bool _isOpen = false;
+  bool _hasFailed = false;
   bool _isPaused = false;
   std::map<std::string, Sdl::Owned<Mix_Chunk, Mix_FreeChunk>> _sounds;
-  Sdl::Owned<Mix_Music, Mix_FreeMusic> _stream;
-  Voice _streamVoice = 0;
+  std::optional<Music> _music;
   // The voice that last played on each channel.
   std::vector<Voice> _voices;
 };
