@@ -46,7 +46,8 @@ std::optional<PlayState> ReadPlayState() {
     for (const auto& tile : layer->GetTiles()) {
       state.Tiles.push_back({layer->GetLayerNum(), tile->GridXY.x, tile->GridXY.y,
                              tile->IconData.Name, !tile->Blocked,
-                             WindowPixelAt(toScreen.Apply(tile->GetNode().WorldPosition()))});
+                             WindowPixelAt(toScreen.Apply(tile->GetNode().WorldPosition())),
+                             !tile->GetNode().IsActive()});
     }
   }
   for (const auto& element : game->TileBar->Elements()) {

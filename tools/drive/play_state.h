@@ -18,6 +18,8 @@ struct PlayState {
     std::string Icon;
     bool Free = false;
     Engine::Vec2 Position{0};
+    // Covered so well that nothing of it shows.
+    bool Hidden = false;
 
     bool operator==(const Tile&) const = default;
   };
