@@ -6,6 +6,7 @@
 #include <cxxabi.h>
 
 #include "components/ui/reparenting_controller.h"
+#include "engine/graphics/afterimage.h"
 #include "engine/scene/scenes.h"
 
 namespace Popups {
@@ -35,6 +36,15 @@ void ReturnHeaderToTop(const PopupOptions& options) {
     header->ReturnToOriginalParent();
 }
 
+void Hide(IPopup& popup, Node& host) {
+  popup.GetNode().SetActive(false);
+  Engine::Afterimage::Leave(popup.GetNode(), host);
+  // Back in its own place, the header would lie under the fading dimmer.
+  const auto header = Engine::Scenes::Find<Components::HeaderPanel>();
+  if (header && popup.GetOptions().ForceHeaderToTop)
+    Engine::Afterimage::Leave(header->GetNode(), host);
+}
+
 void BringToTop(IPopup& popup) {
   popup.GetNode().SetActive(true);
   popup.GetNode().MakeLastSibling();
@@ -56,7 +66,7 @@ IPopup& PopupManager::AddPopup(IPopup& popup) {
     IPopup& previous = *_activePopups.back();
     ReturnHeaderToTop(previous.GetOptions());
     previous.DisablePopup();
-    if (!popup.GetOptions().IsOverlay) previous.GetNode().SetActive(false);
+    if (!popup.GetOptions().IsOverlay) Hide(previous, GetNode());
   }
   _activePopups.emplace_back(popup);
   AdjustCanvasSize(popup);
@@ -69,7 +79,7 @@ void PopupManager::OnPopupClosed(IPopup& popup) {
   popup.OnPopupClosed.Remove(this);
   ReturnHeaderToTop(popup.GetOptions());
 
-  popup.GetNode().SetActive(false);
+  if (popup.GetNode().IsActive()) Hide(popup, GetNode());
   if (Contains(_cachedPopups, popup)) {
     popup.RemoveAllEvents();
   } else {

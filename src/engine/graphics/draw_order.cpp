@@ -16,20 +16,26 @@ constexpr std::uint32_t s_rootGroup = 0;
 }  // namespace
 
 std::span<const DrawOrder::Item> DrawOrder::Collect() {
-  DrawOrder& order = Service<DrawOrder>();
-  order._unsorted.clear();
-  order._sorted.clear();
-  order._pieces.clear();
-  order._groupCount = 1;
+  return Service<DrawOrder>().CollectTree(Scenes::WorldRoot(), 1);
+}
 
-  const DrawState screen{.ToScreen = Camera::WorldToScreen(),
-                         .Clip = {Vec2(0), Screen::Instance().Size()}};
-  order.Visit(Scenes::WorldRoot(), screen, s_rootGroup);
-  std::ranges::sort(order._pieces, {}, [](const Piece& piece) {
+std::span<const DrawOrder::Item> DrawOrder::CollectTree(const Node& top, float alpha) {
+  _unsorted.clear();
+  _sorted.clear();
+  _pieces.clear();
+  _groupCount = 1;
+
+  const Transform toWorld = top.Parent() ? top.Parent()->WorldTransform() : Transform{};
+  const DrawState above{.ToScreen = Camera::WorldToScreen() * toWorld,
+                        .Area = top.ParentRect(),
+                        .Clip = {Vec2(0), Screen::Instance().Size()},
+                        .Alpha = alpha};
+  Visit(top, above, s_rootGroup);
+  std::ranges::sort(_pieces, {}, [](const Piece& piece) {
     return std::tuple(piece.Group, piece.Order, piece.Sequence);
   });
-  order.Flatten(s_rootGroup);
-  return order._sorted;
+  Flatten(s_rootGroup);
+  return _sorted;
 }
 
 void DrawOrder::Visit(const Node& node, const DrawState& inherited, std::uint32_t group) {
@@ -39,7 +45,7 @@ void DrawOrder::Visit(const Node& node, const DrawState& inherited, std::uint32_
   state.Alpha *= node.Pose.Alpha;
 
   for (const Visual* visual : node._visuals) {
-    if (!visual->IsRunning()) continue;
+    if (!visual->IsEnabled()) continue;
     visual->Adjust(state);
     if (const auto* sorting = dynamic_cast<const SortingGroup*>(visual)) {
       AddPiece(sorting->SortAtRoot ? s_rootGroup : group, sorting->Order, true, _groupCount);
@@ -47,7 +53,7 @@ void DrawOrder::Visit(const Node& node, const DrawState& inherited, std::uint32_
     }
   }
   for (Visual* visual : node._visuals) {
-    if (!visual->IsRunning()) continue;
+    if (!visual->IsEnabled()) continue;
     AddPiece(group, 0, false, _unsorted.size());
     _unsorted.push_back({visual, state});
   }

@@ -19,6 +19,8 @@ class DrawOrder {
 
   // The world as it stands now. Valid until the next call or the end of the frame.
   [[nodiscard]] static std::span<const Item> Collect();
+  // One subtree, even if its top node is hidden. Valid until the next call on this object.
+  [[nodiscard]] std::span<const Item> CollectTree(const Node& top, float alpha);
 
  private:
   // A visual, or a sorting group with pieces of its own.

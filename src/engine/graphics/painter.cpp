@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/graphics/draw_order.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/camera.h"
@@ -46,15 +45,25 @@ struct Polygon {
 void Painter::DrawWorld(Renderer& renderer) {
   _renderer = &renderer;
   _quads.clear();
-  for (const DrawOrder::Item& item : DrawOrder::Collect()) {
-    if (item.State.Alpha < s_faintestAlpha) continue;
-    _state = &item.State;
-    item.Owner->Draw(*this);
-  }
+  DrawItems(DrawOrder::Collect());
   const Screen& screen = Screen::Instance();
   const Ref<Camera> camera = Camera::Main();
   renderer.Draw({_quads, camera ? camera->Background : Color{0, 0, 0, 1}, screen.Viewport(),
                  screen.RenderScale});
+}
+
+void Painter::DrawTree(const Node& top, float alpha) {
+  const DrawState* caller = _state;
+  DrawItems(_treeOrder.CollectTree(top, alpha));
+  _state = caller;
+}
+
+void Painter::DrawItems(std::span<const DrawOrder::Item> items) {
+  for (const DrawOrder::Item& item : items) {
+    if (item.State.Alpha < s_faintestAlpha) continue;
+    _state = &item.State;
+    item.Owner->Draw(*this);
+  }
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& area, Color tint,

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/graphics/visual.h"
+#include "engine/graphics/draw_order.h"
 #include "engine/host/renderer.h"
 
 namespace Engine {
@@ -25,13 +25,17 @@ class Painter {
                 const Transform& placement = {});
   // Convex; a triangle repeats its last corner.
   void DrawQuad(Quad quad);
+  // Another node's subtree, where it stands and even if it is hidden. It must not draw trees itself.
+  void DrawTree(const Node& top, float alpha);
 
  private:
+  void DrawItems(std::span<const DrawOrder::Item> items);
   void AddClipped(const Quad& quad);
 
   Renderer* _renderer = nullptr;
   const DrawState* _state = nullptr;
   std::vector<Quad> _quads;
+  DrawOrder _treeOrder;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/sdl/glyph_rasterizer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -50,6 +51,28 @@ void Fill(Coverage& stroke, const Coverage& face) {
   }
 }
 
+// Inks whatever a stroke encloses, or the eye of an "e" would be left as a pinhole.
+void FillHoles(Coverage& stroke) {
+  constexpr std::uint8_t s_solid = 255;
+  std::vector<std::uint8_t> filled(stroke.Alpha.size(), s_solid);
+  std::vector<SDL_Point> outside;
+  for (int x = 0; x < stroke.Width; ++x)
+    outside.insert(outside.end(), {{x, 0}, {x, stroke.Height - 1}});
+  for (int y = 0; y < stroke.Height; ++y)
+    outside.insert(outside.end(), {{0, y}, {stroke.Width - 1, y}});
+
+  while (!outside.empty()) {
+    const auto [x, y] = outside.back();
+    outside.pop_back();
+    if (x < 0 || x >= stroke.Width || y < 0 || y >= stroke.Height) continue;
+    const int at = y * stroke.Width + x;
+    if (filled[at] == stroke.Alpha[at]) continue;
+    filled[at] = stroke.Alpha[at];
+    outside.insert(outside.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
+  }
+  stroke.Alpha = std::move(filled);
+}
+
 }  // namespace
 
 GlyphRasterizer::GlyphRasterizer(const std::string& dataPath) {
@@ -77,6 +100,7 @@ Coverage GlyphRasterizer::Render(Font font, char32_t character, int size, int ou
   // A stroke is hollow.
   Coverage grown = RenderStroke(face, character, pen, outline);
   Fill(grown, plain);
+  FillHoles(grown);
   return grown;
 }
 

@@ -5,6 +5,7 @@
 #include "components/application/startup_state.h"
 #include "components/scenes/themed_scene_loader.h"
 #include "data/user_data_manager.h"
+#include "engine/graphics/afterimage.h"
 #include "meta/theme_selector/select_view_component.h"
 #include "meta/theme_selector/theme_title_group.h"
 #include "platform/platform_main.h"
@@ -18,7 +19,7 @@ using Data::ThemeConfig;
 
 void ThemeSelectorComponent::Describe(Fields& fields) {
   VX_FIELDS(fields, Config, _playButton, _prevButton, _nextButton, _titleGroup, _loadingIndicator,
-            _animator, _backdrop);
+            _animator, _curtain);
 }
 
 void ThemeSelectorComponent::Start() {
@@ -46,26 +47,28 @@ Task<> ThemeSelectorComponent::LoadAndActivateThemeView(Asset<ThemeConfig> theme
   _themeSelectView = themeConfig->SelectViewPrefab.InstantiateAs<SelectViewComponent>(GetNode());
   _themeSelectView->GetNode().MakeFirstSibling();
   _themeSelectView->Initialize(*themeConfig);
+  _curtain->Play("CurtainOpen");
   _titleGroup->SetTitle(themeConfig->ThemeName);
   _titleGroup->AnimateIn();
   _themeSelectView->AnimateIn([this] { OnViewShown(); });
 }
 
 void ThemeSelectorComponent::OnViewShown() {
-  _backdrop->SetActive(false);
   _playButton->GetNode().SetActive(_themeSelectView->IsPlayable());
   GenericButton::EnableAll(GetNode());
 }
 
 Task<> ThemeSelectorComponent::AnimateViewOut() {
-  _backdrop->SetActive(true);
+  _curtain->Play("CurtainClose");
   Engine::Signal gone;
   _themeSelectView->AnimateOut(gone);
   co_await gone.Wait();
 }
 
 Task<> ThemeSelectorComponent::ShowTheme(std::size_t index) {
-  _playButton->GetNode().SetActive(false);
+  Node& play = _playButton->GetNode();
+  if (play.IsActive()) Engine::Afterimage::Leave(play, *play.Parent());
+  play.SetActive(false);
   GenericButton::DisableAll(GetNode());
   _selectedIndex = index % _themeConfigs.size();
   _titleGroup->AnimateOut();

@@ -3,6 +3,7 @@
 #include "components/animation/game_timeline_animator.h"
 #include "components/scenes/loading_indicator.h"
 #include "components/ui/generic_button.h"
+#include "engine/animation/animator.h"
 #include "meta/theme_selector/theme_selector_config.h"
 
 namespace Meta {
@@ -41,8 +42,8 @@ class ThemeSelectorComponent : public Component {
   Ref<ThemeTitleGroup> _titleGroup;
   Ref<Components::Loading::LoadingIndicator> _loadingIndicator;
   Ref<Components::GameTimelineAnimator> _animator;
-  // Seen between two views, and not drawn while one covers it.
-  Ref<Node> _backdrop;
+  // Covers the change from one view to the next. Fading a view would show its layers' edges.
+  Ref<Engine::Animator> _curtain;
 };
 
 }  // namespace Meta

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/afterimage.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/screen.h"
 #include "engine/host/renderer.h"
@@ -52,6 +53,28 @@ TEST_F(DrawingTest, GroupsSortAsOnePieceUnlessTheyAskForTheRoot) {
   std::vector<float> order;
   for (const Quad& quad : DrawFrame()) order.push_back(quad.Tint.R);
   EXPECT_THAT(order, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7));
+}
+
+TEST_F(DrawingTest, AnAfterimageFadesWhereTheHiddenNodeStoodAndGoes) {
+  Node& host = MakeNode();
+  host.Position = {1, 2};
+  Node& popup = AddSquare(host, 1);
+  AddSquare(popup, 99).SetActive(false);
+  const Vec2 corner = DrawFrame().at(0).Corners[0].Position;
+
+  popup.SetActive(false);
+  Engine::Afterimage::Leave(popup, host);
+  Step(3);
+  const auto quads = DrawFrame();
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_EQ(quads[0].Corners[0].Position, corner);
+  EXPECT_THAT(quads[0].Tint.A, testing::AllOf(testing::Gt(0), testing::Lt(1)));
+
+  popup.Destroy();
+  Step();
+  EXPECT_TRUE(DrawFrame().empty());
+  Step(30);
+  EXPECT_TRUE(host.Children().empty());
 }
 
 TEST_F(DrawingTest, MasksCutAndGroupsFadeWhatIsBelowThem) {
