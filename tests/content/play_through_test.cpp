@@ -75,6 +75,7 @@ class PlayThroughTest : public RescueTest,
     WaitFor("the spin to end", [&] { return State().Popups.empty() || State().CanPress("Clear"); });
     if (!State().Popups.empty()) Press("Clear");
     WaitForNoPopup();
+    WaitForInput();
     Press("Settings");
     Press("EndGame");
     Press("Home");
@@ -115,14 +116,11 @@ TEST_P(PlayThroughTest, NothingIsMissingRawOrTooLong) {
   EXPECT_THAT(Logged.Problems(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, PlayThroughTest,
-                         testing::Values(std::tuple(SystemLanguage::English, 1),
-                                         std::tuple(SystemLanguage::French, 2),
-                                         std::tuple(SystemLanguage::German, 3),
-                                         std::tuple(SystemLanguage::Spanish, 1)),
-                         [](const auto& info) {
-                           return std::string(EnumName(std::get<0>(info.param)));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryLanguage, PlayThroughTest,
+    testing::Values(std::tuple(SystemLanguage::English, 1), std::tuple(SystemLanguage::French, 2),
+                    std::tuple(SystemLanguage::German, 3), std::tuple(SystemLanguage::Spanish, 1)),
+    [](const auto& info) { return std::string(EnumName(std::get<0>(info.param))); });
 
 }  // namespace
 }  // namespace Testing
