@@ -81,7 +81,7 @@ class PlayThroughTest : public RescueTest,
     Press("Home");
   }
 
-  void BuyABundleAndBrowseTheWorlds() {
+  void BuyCoinsAndBrowseTheWorlds() {
     WaitForButton("Play");
     Press("Coins");
     Press("Buy");
@@ -108,7 +108,7 @@ TEST_P(PlayThroughTest, NothingIsMissingRawOrTooLong) {
 
   PlayTheTutorialAndABoard();
   TryTheRescuesAndGiveUp();
-  BuyABundleAndBrowseTheWorlds();
+  BuyCoinsAndBrowseTheWorlds();
 
   EXPECT_THAT(reader.Seen, testing::IsSupersetOf({"Speech", "SkipHint", "FinalScore",
                                                   "StarsToUnlock", "Notice", "Promise"}));
