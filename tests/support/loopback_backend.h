@@ -52,8 +52,10 @@ class LoopbackBackend {
   // The bodies of the requests for that call, in the order of their arrival.
   [[nodiscard]] std::vector<Engine::Value> Requests(const std::string& call) const;
 
- private:
+  // Answers without going through a socket, and does not record the request.
   LoopbackServer::Response Serve(const LoopbackServer::Request& request);
+
+ private:
   // Throws Engine::DataError for a request that the backend would refuse.
   Engine::Value Perform(const std::string& call, const Engine::Value& request);
   [[nodiscard]] Engine::Value Leaderboard(const Engine::Value& request) const;

@@ -13,6 +13,7 @@ namespace Engine {
 namespace {
 
 constexpr long s_maxRedirects = 5;
+constexpr char s_timedOut[] = "Request timeout";
 
 bool HasControlCharacter(std::string_view text) {
   return std::ranges::any_of(text, [](unsigned char c) { return c < ' ' || c == 0x7f; });
@@ -57,7 +58,7 @@ class Transfer {
   std::optional<CURLcode> Result;
 
   HttpResponse TakeResponse() {
-    if (!Result) return Failure("Request timeout");
+    if (!Result) return Failure(s_timedOut);
     if (*Result == CURLE_WRITE_ERROR) return Failure("The answer is too long");
     if (*Result != CURLE_OK) return Failure(curl_easy_strerror(*Result));
     long status = 0;
@@ -155,15 +156,18 @@ Http& Http::Instance() { return Service<Http>(); }
 Task<HttpResponse> Http::Send(HttpRequest request) {
   if (!IsWebAddress(request.Url)) co_return Failure("Not an http or https address");
   if (!std::ranges::all_of(request.Headers, IsValidHeader)) co_return Failure("Invalid header");
+  const LongSeconds deadline = Time::RealSinceStartup() + request.Timeout;
   if (StandIn) {
-    co_await NextFrame();
-    co_return StandIn(request);
+    do {
+      co_await NextFrame();
+      if (auto response = StandIn(request)) co_return std::move(*response);
+    } while (Time::RealSinceStartup() < deadline);
+    co_return Failure(s_timedOut);
   }
 
   // An offline game never pays for starting curl.
   if (!_transfers) _transfers = std::make_unique<Transfers>();
   Transfer transfer(_transfers->Multi, request);
-  const LongSeconds deadline = Time::RealSinceStartup() + request.Timeout;
   _transfers->Poll();
   do {
     co_await NextFrame();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,9 @@ struct HttpResponse {
 // Requests are polled from the frame loop and never block it. Certificates are checked.
 class Http : public Object {
  public:
-  // When set, it answers every request in the network's place, a frame later.
-  std::function<HttpResponse(const HttpRequest&)> StandIn;
+  // When set, it answers every request in the network's place, a frame later. While it has no
+  // answer it is asked again in every frame, until the request times out.
+  std::function<std::optional<HttpResponse>(const HttpRequest&)> StandIn;
 
   Http();
   ~Http() override;

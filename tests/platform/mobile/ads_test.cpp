@@ -118,5 +118,23 @@ TEST_F(AdsTest, AnAdThatNeverAppearsIsAFailureAndTheNextOneLoads) {
   EXPECT_TRUE(Client->Loading);
 }
 
+TEST_F(AdsTest, ALoadThatHangsIsGivenUpAndItsLateAnswerHarmsNothing) {
+  StartScripted();
+  ShowInterstitial();
+  Run(9s);
+  EXPECT_THAT(Results, ElementsAre(false));
+  EXPECT_FALSE(Muted());
+
+  const auto abandoned = std::exchange(Client->Loading, {});
+  ShowInterstitial();
+  Client->FinishLoad();
+  Step();
+  abandoned(std::make_unique<ScriptedAds::Ad>(*Client, true), "");
+  ShowInterstitial();
+  Client->Showing.OnClosed();
+  Step();
+  EXPECT_THAT(Results, ElementsAre(false, false, true));
+}
+
 }  // namespace
 }  // namespace Testing

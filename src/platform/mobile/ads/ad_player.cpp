@@ -19,10 +19,14 @@ Task<> IAdPlayer::PreloadAd() {
       OnLoaded(nullptr, exception.what());
     }
   }
-  co_await Until([this] { return _adState != AdState::LOADING; });
+  const auto deadline = Time::Now() + s_loadTimeout;
+  co_await Until([&] { return _adState != AdState::LOADING || Time::Now() >= deadline; });
+  if (_adState == AdState::LOADING) OnLoaded(nullptr, "no answer in time");
 }
 
 void IAdPlayer::OnLoaded(std::unique_ptr<Sdk::IAd> ad, const std::string& error) {
+  // The late answer to a load that was given up is welcome, unless another ad has come since.
+  if (_adState != AdState::LOADING && _adState != AdState::NOT_LOADED) return;
   if (!ad) {
     Log::Error("{} ad failed to load an ad with error : {}", _format == Rewarded ? Noun() : Title(),
                error);

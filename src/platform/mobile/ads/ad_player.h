@@ -27,6 +27,9 @@ struct AdPaidInfo {
 // Keeps one ad of its format loaded ahead of time.
 class IAdPlayer : public Engine::Object {
  public:
+  // Play stands still while an ad is awaited, so a load that takes longer counts as failed.
+  static constexpr Engine::Seconds s_loadTimeout{8};
+
   Engine::Event<const AdPaidInfo&> OnAdPaid;
 
   Engine::Task<> PreloadAd();
