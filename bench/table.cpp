@@ -8,7 +8,7 @@
 namespace Bench {
 namespace {
 
-constexpr std::string_view s_line = "{:<48}{:>9}{:>11}{:>8}{:>9}  {}\n";
+constexpr std::string_view s_line = "{:<48}{:>9}{:>11}{:>10}{:>9}  {}\n";
 
 std::string Figure(double number) { return fmt::format("{:.3g}", number); }
 
