@@ -9,6 +9,7 @@
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/sdl/mixer.h"
+#include "game/board/board_component.h"
 #include "game/difficulty/difficulty_manager.h"
 #include "game/game_components.h"
 #include "game/game_main.h"
@@ -56,7 +57,7 @@ double FullBoard::Play() {
   _longestFrame = 0;
   DealBoard();
   for (int i = 0; i < s_taps; ++i) {
-    Tap(Drive::AutoPlayer::ChooseTile(Drive::ReadPlayState().value()).value().Position);
+    TapMatchingTile();
     Run(s_framesPerTap);
   }
 
@@ -78,6 +79,14 @@ void FullBoard::DealBoard() {
   });
   RunUntil([] { return TakesInput() && Drive::ReadPlayState()->Tiles.size() == s_tileCount; });
   Run(s_restFrames);
+}
+
+// Whatever was dealt, the taps must bring matches with their bursts and flying points.
+void FullBoard::TapMatchingTile() {
+  const auto tile = Drive::AutoPlayer::ChooseTile(Drive::ReadPlayState().value()).value();
+  const auto layer = Engine::Scenes::Find<Game::GameComponents>()->Board->GetTileLayer(tile.Layer);
+  layer->GetTileAt({tile.Col, tile.Row})->IconData.Name = "same";
+  Tap(tile.Position);
 }
 
 void FullBoard::Tap(Engine::Vec2 point) {

@@ -15,7 +15,7 @@ class FullBoard {
   // Not part of any frame's time.
   std::function<void()> AfterFrame;
 
-  // Deals another such board, taps its way into it, shuffles and saves. Gives the milliseconds of
+  // Deals another such board, makes two matches, shuffles and saves. Gives the milliseconds of
   // the longest frame.
   double Play();
 
@@ -23,6 +23,7 @@ class FullBoard {
 
  private:
   void DealBoard();
+  void TapMatchingTile();
   void Tap(Engine::Vec2 point);
   void Run(int frames);
   void RunUntil(const std::function<bool()>& condition);
