@@ -6,6 +6,7 @@
 
 #include "app/register_components.h"
 #include "app/settings.h"
+#include "components/application/application_scene_names.h"
 #include "engine/core/service.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scenes.h"
@@ -58,7 +59,7 @@ Engine::WindowOptions MakeWindowOptions(const std::string& dataPath, Engine::Vec
 
 void StartGame() {
   RegisterComponents(Engine::Service<Engine::ComponentRegistry>());
-  Engine::Scenes::Load("Startup");
+  Engine::Scenes::Load(Components::ApplicationSceneNames::Startup);
 }
 
 }  // namespace Vexmoor

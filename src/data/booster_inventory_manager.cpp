@@ -29,9 +29,9 @@ int GetBoosterIndex(BoosterType type) {
   const auto found = std::ranges::find(Stock(), name, &BoosterInventoryData::Id);
   const int index = static_cast<int>(found - Stock().begin());
   if (found == Stock().end()) {
-    UserData data = UserDataManager::Instance().GetData();
-    data.Boosters.push_back({std::string(name), 0});
-    UserDataManager::Instance().SetData(std::move(data), true, true);
+    UserDataManager::Instance().ChangeData(ViewUpdate::Immediate, [&](UserData& data) {
+      data.Boosters.push_back({std::string(name), 0});
+    });
   }
   return index;
 }
@@ -48,9 +48,9 @@ void AddBoosterCount(BoosterType type, std::uint32_t amount, bool save, bool imm
 bool ConsumeBooster(BoosterType type, bool save) { return ModifyAmount(type, -1, save, true); }
 
 void ResetToDefaults() {
-  UserData data = UserDataManager::Instance().GetData();
-  data.Boosters = BoosterInventoryData::GetDefaultInventory();
-  UserDataManager::Instance().SetData(std::move(data), true, true);
+  UserDataManager::Instance().ChangeData(ViewUpdate::Immediate, [&](UserData& data) {
+    data.Boosters = BoosterInventoryData::GetDefaultInventory();
+  });
 }
 
 }  // namespace Data::BoosterInventoryManager

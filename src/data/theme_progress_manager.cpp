@@ -40,9 +40,9 @@ void UpdateActiveThemeHighscore(std::uint32_t playerScore) {
   progress.HighScore = std::max(progress.HighScore, playerScore);
   progress.LastScore = playerScore;
 
-  UserData data = UserDataManager::Instance().GetData();
-  data.ThemesProgress = GetUpdatedProgressArray(data.ThemesProgress, progress);
-  UserDataManager::Instance().SetData(std::move(data), true, true);
+  UserDataManager::Instance().ChangeData(ViewUpdate::Immediate, [&](UserData& data) {
+    data.ThemesProgress = GetUpdatedProgressArray(data.ThemesProgress, progress);
+  });
 }
 
 std::uint32_t GetThemeHighScore(std::string_view themeId) {

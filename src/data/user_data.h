@@ -10,8 +10,7 @@
 
 namespace Data {
 
-// Everything the game remembers about a player. Copy it from UserDataManager, change the copy and
-// hand it back whole.
+// Everything the game remembers about a player. It changes only through UserDataManager.
 struct UserData {
   static constexpr std::string_view s_defaultThemeID = "theme1";
 

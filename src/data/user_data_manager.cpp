@@ -80,6 +80,13 @@ void UserDataManager::SetData(UserData data, bool save, bool immediateViewUpdate
   UserResourceChangeBroadcaster::AnalyzeUserData(previous, data, immediateViewUpdate);
 }
 
+void UserDataManager::ChangeData(ViewUpdate viewUpdate,
+                                 const std::function<void(UserData&)>& change) {
+  UserData data = _cache;
+  change(data);
+  SetData(std::move(data), true, viewUpdate == ViewUpdate::Immediate);
+}
+
 void UserDataManager::ResetData() {
   UserData data = UserData::GetDefault();
   data.SessionCount = _cache.SessionCount;

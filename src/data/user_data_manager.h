@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "data/user_data.h"
@@ -8,6 +9,9 @@
 #include "utils/storage/local_storage.h"
 
 namespace Data {
+
+// When the counters show a change. They wait for a reward that is still to fly in.
+enum class ViewUpdate { Immediate, Deferred };
 
 // The one owner of the player record.
 class UserDataManager : public Engine::Object {
@@ -26,8 +30,10 @@ class UserDataManager : public Engine::Object {
   [[nodiscard]] const UserData& GetData() const { return _cache; }
   // As loaded, before this session was counted.
   [[nodiscard]] const UserData& GetPreviousSessionData() const { return _prevSessionData; }
-  // Without `immediateViewUpdate` the counters wait, as for a reward that is still to fly in.
+  // Without `immediateViewUpdate` the counters wait.
   void SetData(UserData data, bool save, bool immediateViewUpdate);
+  // Lets `change` work on a copy of the record, and stores that in one save.
+  void ChangeData(ViewUpdate viewUpdate, const std::function<void(UserData&)>& change);
   // Back to a new player's record, but for the session counters and the tracking id.
   void ResetData();
 

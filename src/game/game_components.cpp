@@ -45,10 +45,8 @@ GiftBoxComponent& GameComponents::GiftBoxAnimator() {
 }
 
 void GameComponents::AwardCoins(std::uint32_t coins, Vec2 origin) const {
-  auto& player = Data::UserDataManager::Instance();
-  Data::UserData record = player.GetData();
-  record.ModifyCoins(coins);
-  player.SetData(std::move(record), true, false);
+  Data::UserDataManager::Instance().ChangeData(
+      Data::ViewUpdate::Deferred, [&](Data::UserData& record) { record.ModifyCoins(coins); });
   ResourceAnimationControllers.Coins->AnimateCoins(
       coins, origin, Components::CoinsAnimationController::AnimationDirection::COIN_INCOME);
 }

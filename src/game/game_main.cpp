@@ -6,6 +6,7 @@
 #include "components/scenes/themed_scene_loader.h"
 #include "components/ui/generic_button.h"
 #include "components/ui/screen_resizer.h"
+#include "data/play_sound.h"
 #include "data/theme_config.h"
 #include "engine/scene/camera.h"
 #include "game/board/board_component.h"
@@ -13,7 +14,6 @@
 #include "game/boosters/booster_button.h"
 #include "game/difficulty/difficulty_manager.h"
 #include "game/game_components.h"
-#include "game/play_sound.h"
 #include "game/popups/game_popup_manager.h"
 #include "game/scoring/scoring_manager.h"
 #include "game/session_tracking.h"
@@ -139,9 +139,7 @@ void GameMain::OnCheatEvent(Meta::CheatEventID eventID) {
 void GameMain::UpdateBoosterButtons() { BoosterActionManager::UpdateBoosterButtons(*Components); }
 
 Task<> GameMain::EnterScene() {
-  Engine::Signal entered;
-  _animator->PlayUIAnimation("GameSceneEntry", entered);
-  co_await entered.Wait();
+  co_await _animator->PlayThrough("GameSceneEntry");
   co_await Utils::FPSStability::WaitUntilStable(s_stableFrameRateWait, s_stableFrameCount);
   co_await StartBoard(0s, true, true);
 }
@@ -175,7 +173,7 @@ Task<> GameMain::StartBoard(Seconds delay, bool animateInTileBar, bool increment
   bar.SetActiveSlotCount(inputs.MaxTileBarSlots, true);
   AlignComponents();
 
-  PlaySound(AudioClipIDs::FX_BOARD_START);
+  PlaySound(Data::AudioClipIDs::FX_BOARD_START);
   board.AnimateIn();
   if (animateInTileBar) bar.AnimateIn();
   _isStartingBoard = false;
@@ -193,7 +191,7 @@ void GameMain::OnTileSelected(TileLayer& layer, Tile& tile, bool recordUndo) {
   layer.RemoveTile(tile, false, true);
   Components->TileBar->AddElement(tile);
   Components->Board->UpdateLayerStates();
-  PlaySound(AudioClipIDs::FX_TILE_CLICK);
+  PlaySound(Data::AudioClipIDs::FX_TILE_CLICK);
   UpdateBoosterButtons();
 }
 
@@ -218,7 +216,7 @@ Task<> GameMain::OnBoardCleared() {
   if (Components->IsRunEnding()) co_return;
   Components->DisableGameplayComponents(PlayHold::BoardChange);
   _isStartingBoard = true;
-  PlaySound(AudioClipIDs::FX_BOARD_COMPLETE);
+  PlaySound(Data::AudioClipIDs::FX_BOARD_COMPLETE);
   if (IsInterstitialDue()) co_await ShowInterstitial();
   co_await ShowNextBoard();
 }
@@ -249,7 +247,7 @@ bool GameMain::IsOutOfSpace() const {
 void GameMain::LateUpdate() {
   _waitingGifts.Update(*Components);
   if (!IsOutOfSpace()) return;
-  PlaySound(AudioClipIDs::FX_OUT_OF_SPACE);
+  PlaySound(Data::AudioClipIDs::FX_OUT_OF_SPACE);
   Components->PopupManager->ShowOutOfSpacePopup();
 }
 

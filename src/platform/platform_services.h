@@ -35,9 +35,9 @@ class IPlatformPlayerInfo : public Data::IStorageKeySource {
 using IPlatformUserData = Data::ICloudSave;
 
 // A purchase is granted exactly once, whenever the game is killed, provided that the shop stores
-// the whole grant (coins and boosters) in ONE saving SetData, at the moment named
-// below and with no wait before it. Animations come afterwards and save nothing. That save is how
-// the service knows of the grant: without it, the purchase comes back as a delayed one.
+// the whole grant (coins and boosters) in one save, at the moment named below and with no wait
+// before it. Animations come afterwards and save nothing. That save is how the service knows of the
+// grant: without it, the purchase comes back as a delayed one.
 class IPlatformIAP : public Engine::Object {
  public:
   using Offers = std::vector<Data::ShopOfferData>;

@@ -1,5 +1,7 @@
 #include "utils/callback_registry.h"
 
+#include <string_view>
+
 namespace Quillbay::Utils {
 
 void CallbackRegistry::SetCallback(const std::string& id, std::function<void()> callback) {

@@ -1,5 +1,7 @@
 #include "utils/string_util.h"
 
+#include <string_view>
+
 namespace Quillbay::Utils::StringUtil {
 
 constexpr char s_caseDistance = 'a' - 'A';

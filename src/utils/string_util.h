@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // These touch ASCII letters only, so they suit ids and keys in any locale.
 namespace Quillbay::Utils::StringUtil {

@@ -1,8 +1,8 @@
 #include "components/application/startup_state.h"
 #include "components/scenes/themed_scene_loader.h"
-#include "data/user_data_manager.h"
 #include "engine/ui/slider.h"
 #include "support/game_test.h"
+#include "support/player_record.h"
 #include "utils/audio_manager.h"
 #include "utils/loading/asset_bundle_loader.h"
 
@@ -83,7 +83,7 @@ TEST_F(ApplicationStartupTest, VolumesAreHeardAtOnceAndStoredOnClose) {
   EXPECT_EQ(slider->Value(), 0.25f);
   slider->SetValue(0.5f);
   EXPECT_EQ(AudioManager::Instance().MusicVolume(), 0.5f);
-  EXPECT_EQ(Data::UserDataManager::Instance().GetData().MusicVolume, 0.25f);
+  EXPECT_EQ(Record().MusicVolume, 0.25f);
   Press("Close");
   WaitForNoPopup();
 

@@ -1,5 +1,6 @@
 #include "bake/baker.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -102,7 +103,8 @@ TEST_F(BakerTest, RendersOnlyWhatChangedAndRemovesWhatIsGone) {
 
 TEST_F(BakerTest, ListedTemplatesAndPagesShipInTheirOwnBundle) {
   BakeWith({{"art/far/_shape.svg", Svg("data-resolution='0.5' data-border='1 2 3 4'", "${fill}")},
-            {"art/far/list.yaml", "red: {svg: _shape, with: {fill: red}}\nbear: {emoji: 🐻‍❄️, size: 68}"},
+            {"art/far/list.yaml",
+             "red: {svg: _shape, with: {fill: red}}\nbear: {emoji: 🐻‍❄️, size: 68}"},
             {"templates/T.yaml", "{}"},
             {"bundles/extra.yaml", "{templates: [T], atlases: [far]}"}});
 

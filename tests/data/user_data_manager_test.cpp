@@ -1,5 +1,7 @@
 #include "data/user_data_manager.h"
 
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "data/booster_inventory_manager.h"

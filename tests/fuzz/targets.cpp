@@ -4,20 +4,20 @@
 #include <map>
 
 #include "data/theme_progress_manager.h"
-#include "data/user_data_manager.h"
 #include "engine/core/files.h"
 #include "fuzz/readers.h"
 #include "fuzz/session.h"
+#include "support/player_record.h"
 
 namespace Fuzz {
 namespace {
+
+using Testing::Record;
 
 namespace Files = Engine::Files;
 using Engine::Value;
 
 constexpr std::string_view s_returningPlayer = R"({"FTUEState":1,"SessionCount":2,"Coins":50})";
-
-const Data::UserData& Record() { return Data::UserDataManager::Instance().GetData(); }
 
 // Whatever record the game has settled on, it must be able to read back what it saves of it.
 void PlayWithRecord(Session& session) {

@@ -1,6 +1,8 @@
+#include "data/theme_config.h"
 #include "data/theme_progress_manager.h"
 #include "drive/auto_player.h"
 #include "game/board/board_component.h"
+#include "game/difficulty/difficulty_manager.h"
 #include "game/popups/game_popup_manager.h"
 #include "game/scoring/scoring_manager.h"
 #include "support/play_test.h"
@@ -17,11 +19,14 @@ class WholeRun : public Testing::PlayTest, public testing::WithParamInterface<Ru
 
 TEST_P(WholeRun, IsPlayedThroughThePointerAndItsScoreIsKept) {
   StartRun({}, GetParam().Theme);
+  // The theme's own shapes, but three pictures: those cannot fill the bar, whatever the deal.
+  auto steps = Data::ThemeConfig::ActiveConfig()->DifficultyAdjustments->Adjustments;
+  for (Data::DifficultyAdjustment& step : steps) step.UniqueIconCount = 3;
+  Parts->DifficultyManager->SetDifficultyAdjustments(steps);
+  Main->ShowNextBoard();
+
   Drive::AutoPlayer player(*Driver, Engine::LongSeconds(1. / GetParam().FramesPerSecond));
-  while (Play().BoardIndex < 3) {
-    // An unlucky deal can fill the bar of this simple player.
-    if (!player.PlayBoard()) Press("Clear");
-  }
+  for (int board = 0; board < 3; ++board) ASSERT_TRUE(player.PlayBoard());
   WaitForInput();
   const std::uint32_t score = Play().Score;
   EXPECT_GT(score, 10000u);

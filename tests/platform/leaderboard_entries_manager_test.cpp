@@ -1,5 +1,7 @@
 #include "platform/leaderboard_entries_manager.h"
 
+#include <tuple>
+
 #include "support/runtime_test.h"
 
 namespace Platform {

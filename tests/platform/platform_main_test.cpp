@@ -4,8 +4,8 @@
 
 #include "data/theme_config.h"
 #include "data/theme_progress_manager.h"
-#include "data/user_data_manager.h"
 #include "platform/stubs/platform_stubs.h"
+#include "support/player_record.h"
 #include "support/runtime_test.h"
 
 namespace Platform {
@@ -25,7 +25,7 @@ struct UnansweredPermission : IPlatformNotifications {
 struct CountingEntryPoint : Stubs::PlatformEntryPointHandlerStub {
   Task<> HandleEntryPointData() override {
     co_await NextFrame();
-    Log::Info("entered in session {}", Data::UserDataManager::Instance().GetData().SessionCount);
+    Log::Info("entered in session {}", Testing::Record().SessionCount);
   }
 };
 

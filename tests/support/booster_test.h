@@ -1,11 +1,11 @@
 #pragma once
 
 #include "data/booster_inventory_manager.h"
-#include "data/user_data_manager.h"
 #include "game/board/board_component.h"
 #include "game/boosters/booster_action_manager.h"
 #include "game/tile_bar/tile_bar_component.h"
 #include "support/play_test.h"
+#include "support/player_record.h"
 
 namespace Testing {
 
@@ -31,9 +31,6 @@ class BoosterTest : public PlayTest {
 
   [[nodiscard]] static std::uint32_t Stock(Data::BoosterType type) {
     return Data::BoosterInventoryManager::GetBoosterInventoryCount(type);
-  }
-  [[nodiscard]] static std::uint32_t Coins() {
-    return Data::UserDataManager::Instance().GetData().Coins;
   }
   [[nodiscard]] bool Request(Data::BoosterType type) {
     return Game::BoosterActionManager::RequestBoosterAction(type, 100, true, *Parts);

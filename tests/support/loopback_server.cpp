@@ -2,29 +2,26 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include <httplib.h>
 
+#include "utils/string_util.h"
+
 namespace Testing {
-namespace {
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-}  // namespace
+using Quillbay::Utils::StringUtil::ToLower;
 
 std::string LoopbackServer::Request::Header(const std::string& name) const {
-  const auto found = Headers.find(Lower(name));
+  const auto found = Headers.find(ToLower(name));
   return found == Headers.end() ? "" : found->second;
 }
 
 struct LoopbackServer::State {
   void Serve(const httplib::Request& in, httplib::Response& out) {
     Request request{.Method = in.method, .Path = in.path, .Body = in.body};
-    for (const auto& [name, value] : in.headers) request.Headers[Lower(name)] = value;
+    for (const auto& [name, value] : in.headers) request.Headers[ToLower(name)] = value;
 
     std::unique_lock lock(Mutex);
     Received.push_back(request);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "data/user_data_manager.h"
 #include "data/user_resource_change_broadcaster.h"
 #include "engine/scene/scenes.h"
 #include "game/board/board_component.h"
@@ -13,6 +12,7 @@
 #include "game/popups/game_popup_manager.h"
 #include "game/tile_bar/tile_bar_component.h"
 #include "meta/cheats/cheat_input.h"
+#include "support/player_record.h"
 
 namespace Testing {
 
@@ -20,9 +20,7 @@ using Data::BoosterType;
 using Broadcaster = Data::UserResourceChangeBroadcaster;
 
 PlayAudit::PlayAudit(Game::GameComponents& parts)
-    : _parts(parts),
-      _main(parts.GetNode().Get<Game::GameMain>()),
-      _record(Data::UserDataManager::Instance().GetData()) {
+    : _parts(parts), _main(parts.GetNode().Get<Game::GameMain>()), _record(Record()) {
   parts.Board->OnBoardReady.Add(this, [this] {
     _hasSeenABoard = true;
     _unmatched = CountPictures();
@@ -90,7 +88,7 @@ PlayAudit::PictureCounts PlayAudit::CountPictures() const {
 }
 
 void PlayAudit::OnStockChanged(BoosterType type) {
-  const Data::UserData& record = Data::UserDataManager::Instance().GetData();
+  const Data::UserData& record = Record();
   const bool fell = record.GetBoosterAmountByType(type) < _record.GetBoosterAmountByType(type);
   _record = record;
   if (fell && !IsDeveloperPanelOpen()) ExpectActionHappened(type);

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "components/text/resource_counter_view.h"
-#include "data/user_data_manager.h"
 #include "data/user_resource_change_broadcaster.h"
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "game/boosters/booster_action_manager.h"
 #include "support/play_audit.h"
+#include "support/player_record.h"
 #include "utils/number_util.h"
 
 namespace Testing {
@@ -19,8 +19,6 @@ namespace {
 
 // Longer than any reward takes to be shown.
 constexpr Seconds s_settlingTime = 8s;
-
-const Data::UserData& Record() { return Data::UserDataManager::Instance().GetData(); }
 
 }  // namespace
 

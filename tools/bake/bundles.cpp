@@ -1,5 +1,7 @@
 #include "bake/bundles.h"
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 namespace Bake {

@@ -10,6 +10,12 @@ void GameTimelineAnimator::PlayUIAnimation(const std::string& animationName,
   PlayAnimation(animationName);
 }
 
+Task<> GameTimelineAnimator::PlayThrough(std::string animationName) {
+  Engine::Signal played;
+  PlayUIAnimation(animationName, played);
+  co_await played.Wait();
+}
+
 void GameTimelineAnimator::Reset() {
   RemoveAllCallbacks();
   GetAnimator().Reset();

@@ -1,8 +1,7 @@
 #include "components/fly_ins/coins_animation_controller.h"
 
-#include "data/audio_clip_ids.h"
+#include "data/play_sound.h"
 #include "data/user_resource_change_broadcaster.h"
-#include "utils/audio_manager.h"
 
 namespace Components {
 namespace {
@@ -34,7 +33,7 @@ void CoinsAnimationController::AnimateCoins(std::uint32_t value, Vec2 position,
 
 void CoinsAnimationController::AnimateCoins(std::uint32_t value, Vec2 origin, Vec2 target) {
   Activate(ConvertCostToSpriteCount(value), origin, target);
-  Quillbay::Utils::Sound::AudioManager::Instance().PlayAudio(Data::AudioClipIDs::FX_COINS);
+  PlaySound(Data::AudioClipIDs::FX_COINS);
 }
 
 std::uint32_t CoinsAnimationController::ConvertCostToSpriteCount(std::uint32_t coinCost) {

@@ -2,19 +2,16 @@
 
 #include <algorithm>
 
-#include "data/audio_clip_ids.h"
+#include "data/play_sound.h"
 #include "data/user_data_manager.h"
 #include "data/user_resource_change_broadcaster.h"
-#include "utils/audio_manager.h"
 
 namespace Components {
 namespace {
 
 void SaveStars(std::uint32_t starValue) {
-  auto& manager = Data::UserDataManager::Instance();
-  Data::UserData record = manager.GetData();
-  record.ModifyStars(starValue);
-  manager.SetData(record, true, false);
+  Data::UserDataManager::Instance().ChangeData(
+      Data::ViewUpdate::Deferred, [&](Data::UserData& record) { record.ModifyStars(starValue); });
 }
 
 }  // namespace
@@ -32,7 +29,7 @@ void StarAnimationController::AnimateStars(std::uint32_t starValue, Vec2 origin,
   if (starValue == 0) return;
   SaveStars(starValue);
   Activate(ConvertValueToSprites(starValue), origin, target);
-  Quillbay::Utils::Sound::AudioManager::Instance().PlayAudio(Data::AudioClipIDs::FX_STAR);
+  PlaySound(Data::AudioClipIDs::FX_STAR);
 }
 
 std::uint32_t StarAnimationController::ConvertValueToSprites(std::uint32_t starValue) {

@@ -6,11 +6,7 @@
 namespace Services::Localizations {
 namespace {
 
-struct CurrentManager {
-  Ref<LocalizationManager> Manager;
-};
-
-Ref<LocalizationManager>& Current() { return Engine::Service<CurrentManager>().Manager; }
+Ref<LocalizationManager>& Current() { return Engine::Service<Ref<LocalizationManager>>(); }
 
 }  // namespace
 

@@ -14,13 +14,9 @@ using Quillbay::Utils::Loading::AssetBundleLoader;
 constexpr float s_readyProgress = 0.9f;
 constexpr auto s_overlayLinger = 100ms;
 
-struct RunningLoader {
-  Ref<SceneLoader> Loader;
-};
-
 }  // namespace
 
-Ref<SceneLoader> SceneLoader::Instance() { return Engine::Service<RunningLoader>().Loader; }
+Ref<SceneLoader> SceneLoader::Instance() { return Engine::Service<Ref<SceneLoader>>(); }
 
 void SceneLoader::Describe(Fields& fields) { VX_FIELDS(fields, _manifests); }
 
@@ -29,7 +25,7 @@ void SceneLoader::OnCreate() {
     GetNode().Destroy();
     return;
   }
-  Engine::Service<RunningLoader>().Loader = this;
+  Engine::Service<Ref<SceneLoader>>() = this;
   GetNode().KeepAcrossScenes();
 }
 

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "data/audio_clip_ids.h"
+#include "data/play_sound.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
-#include "utils/audio_manager.h"
 
 namespace Components {
 
@@ -20,7 +19,7 @@ void GenericButton::OnPointerDown(Vec2 point) {
     return;
   }
   Button::OnPointerDown(point);
-  Quillbay::Utils::Sound::AudioManager::Instance().PlayAudio(Data::AudioClipIDs::FX_CLICK);
+  PlaySound(Data::AudioClipIDs::FX_CLICK);
   if (!std::exchange(_isPressed, true)) RaiseAfterSpring(&GenericButton::OnPressed);
 }
 

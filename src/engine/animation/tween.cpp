@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/animation/spline.h"
 #include "engine/animation/tween_runner.h"
 #include "engine/core/service.h"
 #include "engine/scene/node.h"
@@ -46,27 +45,11 @@ Tween Tween::Move(Node& node, Vec2 to, Seconds duration) {
       [&node](Vec2 position) { node.SetWorldPosition(position); });
 }
 
-Tween Tween::MoveX(Node& node, float to, Seconds duration) {
-  return Towards(
-      node, to, duration, [&node] { return node.WorldPosition().x; },
-      [&node](float x) { node.SetWorldPosition({x, node.WorldPosition().y}); });
-}
-
-Tween Tween::MoveAlong(Node& node, Spline path, bool orientToPath, Seconds duration) {
-  return Start(node, duration, [&node, path = std::move(path), orientToPath](float progress) {
-    node.SetWorldPosition(path.PointAt(progress));
-    if (orientToPath) node.Rotation = path.HeadingAt(progress);
-  });
-}
-
 Tween Tween::MoveLocal(Node& node, Vec2 to, Seconds duration) {
   return Member(node, node.Position, to, duration);
 }
 Tween Tween::MoveLocalX(Node& node, float to, Seconds duration) {
   return Member(node, node.Position.x, to, duration);
-}
-Tween Tween::MoveLocalY(Node& node, float to, Seconds duration) {
-  return Member(node, node.Position.y, to, duration);
 }
 Tween Tween::Scale(Node& node, Vec2 to, Seconds duration) {
   return Member(node, node.Scale, to, duration);

@@ -12,14 +12,12 @@ namespace Engine {
 class CanvasGroup;
 class Graphic;
 class Node;
-class Spline;
 struct Curve;
 struct TweenState;
 
 // A change over game time, linear unless eased:
 //
-//   Tween::Scale(node, {1, 1}, 0.3s).Eased(Ease::OutBack).After(0.1s).OnComplete([this] { Land();
-//   });
+//   Tween::Scale(node, {1, 1}, 0.3s).Eased(Ease::OutBack).After(0.1s).OnComplete(land);
 //
 // A tween dies with its node and runs whether or not that is shown. It reads its start value when
 // its delay is over, delivers the exact end value before it completes, and does not complete when
@@ -36,12 +34,9 @@ class Tween {
 
   // To a world position.
   static Tween Move(Node& node, Vec2 to, Seconds duration);
-  static Tween MoveX(Node& node, float to, Seconds duration);
-  static Tween MoveAlong(Node& node, Spline path, bool orientToPath, Seconds duration);
   // These change Node::Position.
   static Tween MoveLocal(Node& node, Vec2 to, Seconds duration);
   static Tween MoveLocalX(Node& node, float to, Seconds duration);
-  static Tween MoveLocalY(Node& node, float to, Seconds duration);
 
   static Tween Scale(Node& node, Vec2 to, Seconds duration);
   static Tween Rotate(Node& node, float toDegrees, Seconds duration);

@@ -11,7 +11,7 @@ class PointerTarget : public Visual {
   virtual void OnPointerDown(Vec2) {}
   virtual void OnPointerDrag(Vec2) {}
   // Goes to the target that was pressed, wherever the pointer is by then.
-  virtual void OnPointerUp([[maybe_unused]] bool inside) {}
+  virtual void OnPointerUp(bool /*inside*/) {}
   // The press ended without a release: a scroll view took it over, or focus was lost.
   virtual void OnPointerCancel() {}
   // Whether it takes over the presses on its descendants once they turn into drags.

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <functional>
 
+#include "data/play_sound.h"
 #include "engine/graphics/visual.h"
 #include "engine/input/input.h"
 #include "game/board/board_generator.h"
 #include "game/board/layer_grid.h"
 #include "game/board/tile_layer_utils.h"
 #include "game/difficulty/icon_deck.h"
-#include "game/play_sound.h"
 #include "utils/generic_object_pool.h"
 #include "utils/list_util.h"
 #include "utils/scene/bounds_util.h"
@@ -122,7 +122,7 @@ void BoardComponent::AnimateIn() {
 void BoardComponent::AnimateOut(std::function<void()> onComplete) {
   auto layers = _tileLayers;
   if (_recallLayer) layers.push_back(_recallLayer);
-  PlaySound(AudioClipIDs::FX_TILE_DISAPPEAR);
+  PlaySound(Data::AudioClipIDs::FX_TILE_DISAPPEAR);
   TileLayerUtils::AnimateTileLayers(layers, false, std::move(onComplete));
 }
 

@@ -1,7 +1,7 @@
 #include "game/boosters/booster_action.h"
 
+#include "data/play_sound.h"
 #include "game/game_components.h"
-#include "game/play_sound.h"
 #include "game/scoring/scoring_manager.h"
 #include "game/tile_bar/tile_bar_component.h"
 
@@ -14,19 +14,19 @@ bool BoosterActionExpandTileBar::CanExecute(const GameComponents& components) {
 bool BoosterActionExpandTileBar::Execute(GameComponents& components) {
   if (!CanExecute(components)) return false;
   components.TileBar->Expand();
-  PlaySound(AudioClipIDs::FX_EXPAND);
+  PlaySound(Data::AudioClipIDs::FX_EXPAND);
   return true;
 }
 
 bool BoosterActionBonusX::Execute(GameComponents& components) {
   components.ScoringManager->BonusCounter->ApplyBonusXBooster();
-  PlaySound(AudioClipIDs::FX_STAR);
+  PlaySound(Data::AudioClipIDs::FX_STAR);
   return true;
 }
 
 bool BoosterActionBonusTime::Execute(GameComponents& components) {
   components.ScoringManager->BonusCounter->ApplyBonusTimeBooster();
-  PlaySound(AudioClipIDs::FX_STAR);
+  PlaySound(Data::AudioClipIDs::FX_STAR);
   return true;
 }
 

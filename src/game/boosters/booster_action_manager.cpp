@@ -1,13 +1,13 @@
 #include "game/boosters/booster_action_manager.h"
 
 #include "data/booster_inventory_manager.h"
+#include "data/play_sound.h"
 #include "data/user_data_manager.h"
 #include "game/board/board_component.h"
 #include "game/boosters/booster_action_recall.h"
 #include "game/boosters/booster_action_shuffle.h"
 #include "game/boosters/booster_button.h"
 #include "game/game_components.h"
-#include "game/play_sound.h"
 
 namespace Game::BoosterActionManager {
 namespace {
@@ -24,17 +24,17 @@ void Pay(BoosterType boosterType, std::uint32_t coinCost) {
     Inventory::ConsumeBooster(boosterType, true);
     return;
   }
-  auto& player = Data::UserDataManager::Instance();
-  Data::UserData record = player.GetData();
-  record.ModifyCoins(-std::int64_t{coinCost});
-  player.SetData(record, true, true);
+  Data::UserDataManager::Instance().ChangeData(
+      Data::ViewUpdate::Immediate,
+      [&](Data::UserData& record) { record.ModifyCoins(-std::int64_t{coinCost}); });
   BoosterPurchaseWithCoins().Raise(boosterType, coinCost);
-  Log::Info("Booster purchased. Coins remaining = {}", record.Coins);
+  Log::Info("Booster purchased. Coins remaining = {}",
+            Data::UserDataManager::Instance().GetData().Coins);
 }
 
 bool Undo(GameComponents& components) {
   if (!components.UndoManager.UndoLastAction(components)) return false;
-  PlaySound(AudioClipIDs::FX_UNDO);
+  PlaySound(Data::AudioClipIDs::FX_UNDO);
   return true;
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "data/play_sound.h"
 #include "game/board/board_component.h"
 #include "game/board/tile_recall_animator.h"
 #include "game/game_components.h"
-#include "game/play_sound.h"
 #include "game/tile_bar/tile_bar_component.h"
 
 namespace Game {
@@ -34,7 +34,7 @@ bool BoosterActionRecall::Execute(GameComponents& components) {
     flights.push_back({tile, target});
   }
   TileRecallAnimator::StartAnimations(components, flights);
-  PlaySound(AudioClipIDs::FX_RECALL);
+  PlaySound(Data::AudioClipIDs::FX_RECALL);
   return true;
 }
 

@@ -1,9 +1,9 @@
 #include "game/boosters/booster_action_shuffle.h"
 
+#include "data/play_sound.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "game/board/board_component.h"
 #include "game/game_components.h"
-#include "game/play_sound.h"
 
 namespace Game {
 namespace {
@@ -61,7 +61,7 @@ bool BoosterActionShuffle::Execute(GameComponents& components) {
       FlyToCenter(components.Board, *tile, center, to.IconData);
     }
   }
-  PlaySound(AudioClipIDs::FX_SHUFFLE);
+  PlaySound(Data::AudioClipIDs::FX_SHUFFLE);
   return true;
 }
 

@@ -2,10 +2,10 @@
 
 #include "data/booster_inventory_data.h"
 #include "data/booster_inventory_manager.h"
+#include "data/play_sound.h"
 #include "game/boosters/booster_action_manager.h"
 #include "game/game_components.h"
 #include "game/gifts/gift_reward_utils.h"
-#include "game/play_sound.h"
 
 namespace Game {
 
@@ -14,7 +14,7 @@ void GiftBoxComponent::Initialize(GameComponents& components) { _components = co
 Task<> GiftBoxComponent::OpenGift(Data::GiftData giftData) {
   GetNode().SetActive(true);
   Initialize(_animationConfig.IdleAnimation);
-  PlaySound(AudioClipIDs::FX_EXPAND);
+  PlaySound(Data::AudioClipIDs::FX_EXPAND);
   co_await Delay(_animationConfig.DelayBeforeExplode);
   SetAnimation(_animationConfig.ExplodeAnimation, false, 0, [this] { GetNode().SetActive(false); });
 

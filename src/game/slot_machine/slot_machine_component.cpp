@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "components/animation/spine_animation_controller.h"
-#include "game/play_sound.h"
+#include "data/play_sound.h"
 #include "game/slot_machine/slot_reel.h"
 #include "utils/list_util.h"
 
@@ -67,7 +67,7 @@ Task<> SlotMachineComponent::LandReelsOn(SlotReelIconRewardType rewardType) {
   Seconds delay = Config->SpinInitialDelay;
   for (const auto& reel : Reels) {
     reel->SpinToIconType(rewardType, delay, [this] {
-      PlaySound(AudioClipIDs::FX_TILE_CLICK);
+      PlaySound(Data::AudioClipIDs::FX_TILE_CLICK);
       --_busyReels;
     });
     delay += Config->ReelConfig.SpinReelDelay;
@@ -77,7 +77,7 @@ Task<> SlotMachineComponent::LandReelsOn(SlotReelIconRewardType rewardType) {
 
 Task<> SlotMachineComponent::HighlightLine() {
   _state = SpinState::ANIMATING_REWARD;
-  PlaySound(AudioClipIDs::FX_STAR);
+  PlaySound(Data::AudioClipIDs::FX_STAR);
   if (_explosion) _explosion->SetActive(true);
   _busyReels = Reels.size();
   for (const auto& reel : Reels) reel->HighlighTargetedIcon([this] { --_busyReels; });

@@ -134,10 +134,8 @@ void GameMainTutorial::DropShuffledHints() {
 
 Task<> GameMainTutorial::OnTutorialComplete() {
   VXAnalyticsFunnel::TrackStep(Steps::TUTORIAL_COMPLETE);
-  auto& player = Data::UserDataManager::Instance();
-  Data::UserData record = player.GetData();
-  record.FTUEState = 1;
-  player.SetData(std::move(record), true, true);
+  Data::UserDataManager::Instance().ChangeData(
+      Data::ViewUpdate::Immediate, [&](Data::UserData& record) { record.FTUEState = 1; });
 
   SetupTimer();
   _tutorialCompletePanel->SetActive(true);

@@ -23,11 +23,11 @@ void CheatsManager::ResetData() {
 }
 
 void CheatsManager::ProcessResourceData(const CheatResourceData& data) {
-  Data::UserData record = UserDataManager::Instance().GetData();
-  record.ModifyCoins(data.Coins);
-  record.ModifyStars(data.Stars);
-  record.ModifyAllBoosters(data.Boosters);
-  UserDataManager::Instance().SetData(std::move(record), true, true);
+  UserDataManager::Instance().ChangeData(Data::ViewUpdate::Immediate, [&](Data::UserData& record) {
+    record.ModifyCoins(data.Coins);
+    record.ModifyStars(data.Stars);
+    record.ModifyAllBoosters(data.Boosters);
+  });
 }
 
 void CheatsManager::ToggleFastNotifications() {

@@ -28,10 +28,8 @@ std::uint32_t RewardFor(std::uint32_t score, int pointsEach) {
 }
 
 void SaveCoins(std::uint32_t coins) {
-  auto& manager = Data::UserDataManager::Instance();
-  Data::UserData record = manager.GetData();
-  record.ModifyCoins(coins);
-  manager.SetData(record, true, false);
+  Data::UserDataManager::Instance().ChangeData(
+      Data::ViewUpdate::Deferred, [&](Data::UserData& record) { record.ModifyCoins(coins); });
 }
 
 }  // namespace
@@ -64,14 +62,8 @@ void GameOver::AddListeners() {
   _settingsButton->OnReleased.Add(this, &GameOver::OnSettingsButton);
 }
 
-Task<> GameOver::PlayClip(std::string name) {
-  Engine::Signal played;
-  _animator->PlayUIAnimation(name, played);
-  co_await played.Wait();
-}
-
 Task<> GameOver::Enter() {
-  co_await PlayClip("GameOverEntry");
+  co_await _animator->PlayThrough("GameOverEntry");
   co_await Delay(s_raceDelay);
   StartLeaderboardAnimation();
 }
@@ -126,7 +118,7 @@ Task<> GameOver::OnResourceAnimationComplete() {
 
 Task<> GameOver::OnExit() {
   GenericButton::DisableAll();
-  co_await PlayClip("GameOverExit");
+  co_await _animator->PlayThrough("GameOverExit");
 }
 
 Task<> GameOver::OnHomeButton() {

@@ -37,7 +37,6 @@ class GameOver : public Component {
   Task<> OnResourceAnimationComplete();
   // Completes when the screen has gone.
   Task<> OnExit();
-  Task<> PlayClip(std::string name);
 
   Asset<Data::ScoreConfig> _config;
   Ref<Components::AnimatedTextView> _scoreValueLabel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "data/leaderboard_entry_data.h"
 #include "engine/core/time.h"

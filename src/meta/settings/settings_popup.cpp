@@ -19,11 +19,11 @@ void OnMusicValueChange(float volume) { AudioManager::Instance().ChangeMusicVolu
 void OnSoundFXValueChange(float volume) { AudioManager::Instance().ChangeSoundFXVolume(volume); }
 
 void SaveVolumeChanges() {
-  auto& manager = Data::UserDataManager::Instance();
-  Data::UserData record = manager.GetData();
-  record.MusicVolume = AudioManager::Instance().MusicVolume();
-  record.SoundFXVolume = AudioManager::Instance().SoundFXVolume();
-  manager.SetData(std::move(record), true, true);
+  Data::UserDataManager::Instance().ChangeData(
+      Data::ViewUpdate::Immediate, [&](Data::UserData& record) {
+        record.MusicVolume = AudioManager::Instance().MusicVolume();
+        record.SoundFXVolume = AudioManager::Instance().SoundFXVolume();
+      });
 }
 
 }  // namespace

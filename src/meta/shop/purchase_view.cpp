@@ -6,14 +6,13 @@
 #include "components/animation/spine_animation_placeholder.h"
 #include "components/text/text_and_icon_view.h"
 #include "components/ui/reparenting_controller.h"
-#include "data/audio_clip_ids.h"
+#include "data/play_sound.h"
 #include "data/theme_config.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "meta/shop/shop_grant.h"
 #include "meta/shop/shop_offer_image_view.h"
 #include "meta/shop/shop_timeline_animator.h"
-#include "utils/audio_manager.h"
 
 namespace Meta {
 namespace {
@@ -53,7 +52,7 @@ Task<> PurchaseView::Initialize(Data::ShopOfferData offer, Ref<Node> safeArea,
     ShowCharacter();
   }
 
-  Quillbay::Utils::Sound::AudioManager::Instance().PlayAudio(Data::AudioClipIDs::FX_BOARD_START);
+  PlaySound(Data::AudioClipIDs::FX_BOARD_START);
   co_await _animator->PlayPopupAnimation("PurchaseShow");
   co_await _animator->PlayPopupAnimation("PurchaseHide");
   co_await OnPurchaseHideComplete(offer, controllers);

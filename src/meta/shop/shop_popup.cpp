@@ -51,18 +51,17 @@ void LogOutcome(ShopPurchaseStatus status, const ShopOfferData& offer) {
 }
 
 void StorePurchase(ShopPurchaseStatus status, const ShopOfferData& offer,
-                   bool immediateViewUpdate) {
+                   Data::ViewUpdate viewUpdate) {
   if (!status.Purchased) return;
-  Data::UserData record = UserDataManager::Instance().GetData();
-  ++record.PurchasesMade;
-  if (status.Consumed) Meta::AddOffer(record, offer);
-  UserDataManager::Instance().SetData(std::move(record), true, immediateViewUpdate);
+  UserDataManager::Instance().ChangeData(viewUpdate, [&](Data::UserData& record) {
+    ++record.PurchasesMade;
+    if (status.Consumed) Meta::AddOffer(record, offer);
+  });
 }
 
 void StoreDelayedPurchase(const ShopOfferData& offer) {
-  Data::UserData record = UserDataManager::Instance().GetData();
-  Meta::AddOffer(record, offer);
-  UserDataManager::Instance().SetData(std::move(record), true, false);
+  UserDataManager::Instance().ChangeData(
+      Data::ViewUpdate::Deferred, [&](Data::UserData& record) { Meta::AddOffer(record, offer); });
 }
 
 }  // namespace
@@ -177,7 +176,8 @@ void ShopPopup::OnPurchaseAttempt(const ShopOfferData& offer) {
   const auto resolve = [shop = Ref<ShopPopup>(this)](ShopPurchaseStatus status,
                                                      const ShopOfferData& bought) {
     const bool watched = shop && shop->_stage == Stage::Open;
-    StorePurchase(status, bought, !watched);
+    StorePurchase(status, bought,
+                  watched ? Data::ViewUpdate::Deferred : Data::ViewUpdate::Immediate);
     LogOutcome(status, bought);
     if (watched) shop->OnPurchaseResolved(status, bought);
   };

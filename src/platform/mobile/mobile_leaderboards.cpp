@@ -1,5 +1,6 @@
 #include "platform/mobile/mobile_leaderboards.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "data/leaderboard_avatars.h"

@@ -1,19 +1,9 @@
 #include "utils/loading/sprite_atlas_registry.h"
 
 #include "engine/graphics/texture.h"
+#include "utils/string_util.h"
 
 namespace Quillbay::Utils::SpriteAtlases {
-namespace {
-
-std::string Without(std::string text, std::string_view part) {
-  if (part.empty()) return text;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at)) {
-    text.erase(at, part.size());
-  }
-  return text;
-}
-
-}  // namespace
 
 SpriteAtlasRegistry::SpriteAtlasRegistry() {
   Engine::OnAtlasRequested().Add(this, &SpriteAtlasRegistry::OnAtlasRequested);
@@ -25,7 +15,8 @@ SpriteAtlasRegistry& SpriteAtlasRegistry::Instance() {
 
 void SpriteAtlasRegistry::RegisterAtlases(std::span<const AtlasPtr> atlases,
                                           std::string_view suffix) {
-  for (const AtlasPtr& atlas : atlases) _atlasDict[Without(atlas->Name, suffix)] = atlas;
+  for (const AtlasPtr& atlas : atlases)
+    _atlasDict[StringUtil::ReplaceAll(atlas->Name, suffix, "")] = atlas;
 }
 
 Task<> SpriteAtlasRegistry::OnAtlasRequested(std::string atlasId, Engine::AtlasCallback callback) {

@@ -5,6 +5,7 @@
 namespace Game {
 namespace {
 
+using Testing::Record;
 using enum BoosterRequestFailReason;
 
 class Boosters : public Testing::BoosterTest {
@@ -16,10 +17,11 @@ class Boosters : public Testing::BoosterTest {
   }
 
   static void SetPurse(std::uint32_t coins, std::uint32_t stock) {
-    auto record = Data::UserDataManager::Instance().GetData();
-    record.Coins = coins;
-    for (auto& booster : record.Boosters) booster.Amount = stock;
-    Data::UserDataManager::Instance().SetData(record, true, true);
+    auto& player = Data::UserDataManager::Instance();
+    player.ChangeData(Data::ViewUpdate::Immediate, [&](Data::UserData& record) {
+      record.Coins = coins;
+      for (auto& booster : record.Boosters) booster.Amount = stock;
+    });
   }
 
   [[nodiscard]] std::string RecallRow() const {
@@ -41,18 +43,18 @@ TEST_F(Boosters, ArePaidFromStockThenInCoinsAndThenLeadToTheShop) {
 
   Use("Shuffle");
   EXPECT_EQ(Stock(SHUFFLE), 0u);
-  EXPECT_EQ(Coins(), 199u);
+  EXPECT_EQ(Record().Coins, 199u);
   EXPECT_TRUE(HasLabel("100"));
 
   Use("Shuffle");
-  EXPECT_EQ(Coins(), 99u);
+  EXPECT_EQ(Record().Coins, 99u);
   EXPECT_TRUE(Logged.Has("Booster purchased. Coins remaining = 99"));
 
   const auto tiles = Play().Tiles;
   Press("Shuffle");
   WaitForPopup("ShopPopup");
   EXPECT_EQ(Failures, std::vector{NO_RESOURCES});
-  EXPECT_EQ(Coins(), 99u);
+  EXPECT_EQ(Record().Coins, 99u);
   EXPECT_EQ(Play().Tiles, tiles);
 }
 
@@ -93,7 +95,7 @@ TEST_F(Boosters, TilesWithoutACellStayInTheBarAndARecallOfNoneIsFree) {
 TEST_F(Boosters, ClearingIsPaidInAdvanceEmptiesTheBarAndEndsTheHistory) {
   Fill("aabbc");
   EXPECT_TRUE(BoosterActionManager::RequestBoosterAction(CLEAR_BAR, 500, false, *Parts));
-  EXPECT_EQ(Coins(), 4500u);
+  EXPECT_EQ(Record().Coins, 4500u);
   EXPECT_EQ(BarLetters(), "aabbc");
 
   EXPECT_TRUE(BoosterActionManager::ExecuteBoosterAction(CLEAR_BAR, *Parts));
@@ -125,7 +127,7 @@ TEST_F(Boosters, ExpandSurvivesAResizeAndLastsForOneBoard) {
   EXPECT_EQ(Play().Slots, 8u);
   EXPECT_FALSE(State().CanPress("Expand"));
   EXPECT_FALSE(Request(EXPAND_BAR));
-  EXPECT_EQ(Coins(), 4700u);
+  EXPECT_EQ(Record().Coins, 4700u);
 
   DealBoard({});
   EXPECT_EQ(Play().Slots, 7u);

@@ -35,10 +35,10 @@ TEST_F(GiftBoxTest, CoinsAreStoredBeforeTheyFly) {
   StartRun();
   Main->OpenGiftBox({{{50, COINS}}});
   Run(0.9s);
-  EXPECT_EQ(Coins(), 5000u);
+  EXPECT_EQ(Record().Coins, 5000u);
   for (const auto& button : State().Buttons) EXPECT_FALSE(button.Enabled) << button.Name;
   Run(0.3s);
-  EXPECT_EQ(Coins(), 5050u);
+  EXPECT_EQ(Record().Coins, 5050u);
   EXPECT_TRUE(HasLabel("5,000"));
   WaitForLabel("5,050");
   EXPECT_TRUE(Play().Input);
@@ -65,11 +65,11 @@ TEST_F(GiftBoxTest, StockedBoostersAreKeptAndTheOthersActOnce) {
   Receive({{1, BOOSTER_BONUS_TIME}});
   Run(7s);
   EXPECT_EQ(Play().Multiplier, 4);
-  EXPECT_EQ(Coins(), 5000u);
+  EXPECT_EQ(Record().Coins, 5000u);
 
   // Neither of these two can act any more.
   Receive({{1, BOOSTER_EXPAND, 1e9f}, {1, BOOSTER_CLEAN, 1e9f}, {50, COINS}});
-  EXPECT_EQ(Coins(), 5050u);
+  EXPECT_EQ(Record().Coins, 5050u);
 }
 
 TEST_F(GiftBoxTest, PlayResumesAfterAGiftThatHoldsNothing) {
@@ -91,9 +91,9 @@ TEST_F(GiftBoxTest, GiftsWaitForPopupsAndOpenOneAtATime) {
   EXPECT_FALSE(IsBoxShown());
   Press("Continue");
   Run(1.7s);
-  EXPECT_EQ(Coins(), 5010u);
+  EXPECT_EQ(Record().Coins, 5010u);
   WaitForInput();
-  EXPECT_EQ(Coins(), 5011u);
+  EXPECT_EQ(Record().Coins, 5011u);
   EXPECT_EQ(Play().Multiplier, 4);
 }
 
@@ -131,7 +131,7 @@ TEST_F(GiftBoxTest, AGiftBetweenBoardsWaitsForTheNextAndAnEndingRunGivesItWithou
   Main->QuitGame();
   Run(0.8s);
   EXPECT_FALSE(IsBoxShown());
-  EXPECT_EQ(Coins(), 5050u);
+  EXPECT_EQ(Record().Coins, 5050u);
   WaitForScene("GameOver");
 }
 

@@ -39,7 +39,7 @@ TEST_F(OutOfSpaceTest, AClearIsPaidOnceAndHappensWhenTheCoinsHaveLanded) {
   Driver->Tap(clear);
   Driver->Tap(clear);
   Run(0.6s);
-  EXPECT_EQ(Coins(), 4600u);
+  EXPECT_EQ(Record().Coins, 4600u);
   EXPECT_EQ(Mood(), "Happy");
   EXPECT_EQ(BarLetters(), "abcdefg");
   EXPECT_FALSE(State().CanPress("Close") || State().CanPress("Slot"));
@@ -57,7 +57,7 @@ TEST_F(OutOfSpaceTest, AClearIsPaidOnceAndHappensWhenTheCoinsHaveLanded) {
   EXPECT_EQ(Mood(), "Sad");
   Press("Clear");
   WaitForInput();
-  EXPECT_EQ(Coins(), 4100u);
+  EXPECT_EQ(Record().Coins, 4100u);
 }
 
 TEST_F(OutOfSpaceTest, AnUnpaidClearOpensTheShopAndTheCountdownWaits) {
@@ -69,7 +69,7 @@ TEST_F(OutOfSpaceTest, AnUnpaidClearOpensTheShopAndTheCountdownWaits) {
   EXPECT_EQ(State().Popups, (Names{"OutOfSpacePopup", "ShopPopup"}));
   Press("Close");
   WaitFor("the shop to close", [&] { return !State().HasPopup("ShopPopup"); });
-  EXPECT_EQ(Coins(), 499u);
+  EXPECT_EQ(Record().Coins, 499u);
   EXPECT_EQ(BarLetters(), "abcdefg");
   WaitForButton("Clear");
   ExpectCountdownResumes();
@@ -137,7 +137,7 @@ TEST_F(OutOfSpaceTest, AClearThatCouldMoveNothingIsNotForSale) {
   WaitForButton("Slot");
   Driver->Tap(State().FindButton("Clear")->Position);
   Run(2s);
-  EXPECT_EQ(Coins(), 5000u);
+  EXPECT_EQ(Record().Coins, 5000u);
   EXPECT_TRUE(State().CanPress("Slot") && State().CanPress("Close"));
 }
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "data/user_data_manager.h"
 #include "game/board/board_component.h"
 #include "game/tile_bar/tile_bar_component.h"
 #include "support/play_test.h"
+#include "support/player_record.h"
 
 namespace Testing {
 
@@ -40,9 +40,6 @@ class RescueTest : public PlayTest {
     Press("AdClose");
     WaitFor("the ad to close", [&] { return !State().FindButton("AdClose"); });
     Step(2);
-  }
-  [[nodiscard]] static std::uint32_t Coins() {
-    return Data::UserDataManager::Instance().GetData().Coins;
   }
 };
 

@@ -5,6 +5,7 @@
 #include "game/popups/slot_machine_popup.h"
 #include "game/slot_machine/slot_machine_component.h"
 #include "game/slot_machine/slot_reel.h"
+#include "support/player_record.h"
 
 namespace Testing {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(SlotMachineTest, EveryRewardLandsOnTheLineAndIsGivenFree) {
   for (const auto& [reward, coins, bar] : cases) {
     SCOPED_TRACE(EnumName(reward));
     StartWithOdds({{reward, 1}});
-    const auto stock = Data::UserDataManager::Instance().GetData().Boosters;
+    const auto stock = Record().Boosters;
     RunOutOfSpace();
     WatchAd("Slot");
     EXPECT_EQ(State().Popups, Names{"SlotMachinePopup"});
@@ -68,9 +69,9 @@ TEST_F(SlotMachineTest, EveryRewardLandsOnTheLineAndIsGivenFree) {
     EXPECT_EQ(Line(), std::vector(3, reward));
     Run(3s);
     const bool staysOpen = coins > 5000;
-    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Record().Coins, coins);
     EXPECT_EQ(BarLetters(), bar);
-    EXPECT_EQ(Data::UserDataManager::Instance().GetData().Boosters, stock);
+    EXPECT_EQ(Record().Boosters, stock);
     EXPECT_EQ(State().CanPress("Spin"), staysOpen);
     EXPECT_EQ(Play().Input, !staysOpen);
   }
@@ -80,7 +81,7 @@ TEST_F(SlotMachineTest, ATapLandsTheReelsAtOnceButDoesNotHurryThePulse) {
   StartWithOdds({{COINS_SMALL, 1}});
   RunOutOfSpace();
   // Before any reel moves, at full speed, and when the first has landed.
-  std::uint32_t coins = Coins();
+  std::uint32_t coins = Record().Coins;
   for (const Seconds wait : {0.f * 1s, 1.5f * 1s, 3.2f * 1s}) {
     WatchAd(coins == 5000 ? "Slot" : "Spin");
     Run(wait);
@@ -91,7 +92,7 @@ TEST_F(SlotMachineTest, ATapLandsTheReelsAtOnceButDoesNotHurryThePulse) {
     Run(1.2s);
     EXPECT_TRUE(Machine->IsAnimatingReward());
     Run(4s);
-    EXPECT_EQ(Coins(), coins += 100);
+    EXPECT_EQ(Record().Coins, coins += 100);
     EXPECT_EQ(Line(), std::vector(3, COINS_SMALL));
   }
 }
@@ -103,13 +104,13 @@ TEST_F(SlotMachineTest, TheOddsShiftDuringAVisitAndLeavingStartsEverythingAfresh
   WatchAd("Slot");
   WatchAd("Spin");
   Press("Close");
-  EXPECT_EQ(Coins(), 5600u);
+  EXPECT_EQ(Record().Coins, 5600u);
   Run(14s);
   EXPECT_EQ(State().Popups, Names{"OutOfSpacePopup"});
   EXPECT_NE(Line(), std::vector(3, COINS_LARGE));
   WatchAd("Slot");
   WaitForReward();
-  EXPECT_EQ(Coins(), 5700u);
+  EXPECT_EQ(Record().Coins, 5700u);
 }
 
 TEST_F(SlotMachineTest, AForfeitedAdGivesNoSpinAndTheBarCanStillBeCleared) {
@@ -122,7 +123,7 @@ TEST_F(SlotMachineTest, AForfeitedAdGivesNoSpinAndTheBarCanStillBeCleared) {
   Press("Continue");
   Press("Clear");
   WaitForInput();
-  EXPECT_EQ(Coins(), 4600u);
+  EXPECT_EQ(Record().Coins, 4600u);
   EXPECT_EQ(BarLetters(), "");
 }
 

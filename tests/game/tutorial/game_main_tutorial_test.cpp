@@ -3,7 +3,6 @@
 
 #include "components/application/startup_state.h"
 #include "data/theme_config.h"
-#include "data/user_data_manager.h"
 #include "drive/auto_player.h"
 #include "engine/animation/skeleton.h"
 #include "engine/scene/camera.h"
@@ -11,10 +10,13 @@
 #include "game/session_tracking.h"
 #include "meta/cheats/cheats_manager.h"
 #include "support/play_test.h"
+#include "support/player_record.h"
+#include "support/trees.h"
 
 namespace Game {
 namespace {
 
+using Testing::SceneNode;
 constexpr char s_scene[] = "GameScene_FTUE";
 constexpr char s_completePrompt[] = "Tap to start playing";
 
@@ -48,18 +50,15 @@ class Tutorial : public Testing::PlayTest {
     Meta::CheatsManager::Instance().OnCheatEvent.Raise(Meta::CheatEventID::SkipBoard);
   }
 
-  [[nodiscard]] static Node& Find(std::string_view path) {
-    return *Engine::Scenes::SceneRoot().Find(path);
-  }
-  [[nodiscard]] static bool IsFingerShown() { return Find("Finger").IsShown(); }
+  [[nodiscard]] static bool IsFingerShown() { return SceneNode("Finger").IsShown(); }
   [[nodiscard]] static std::string_view Acting() {
-    return Find("TutorialPanel").FindBelow<Engine::Skeleton>()->CurrentAnimation();
+    return SceneNode("TutorialPanel").FindBelow<Engine::Skeleton>()->CurrentAnimation();
   }
 
   // The topmost tile under the finger's ring.
   [[nodiscard]] Shown HintedTile() const {
     const Vec2 ring = Drive::WindowPixelAt(
-        Engine::Camera::WorldToScreen().Apply(Find("ImpactRing").WorldPosition()));
+        Engine::Camera::WorldToScreen().Apply(SceneNode("ImpactRing").WorldPosition()));
     for (const Shown& tile : Play().Tiles) {
       if (Engine::Distance(tile.Position, ring) < 10) return tile;
     }
@@ -86,7 +85,7 @@ class Tutorial : public Testing::PlayTest {
     for (const Vec2 size : {Vec2(720, 960), Vec2(450, 1050), Vec2(540, 960)}) {
       Driver->Resize(size);
       Step(2);
-      const Rect panel = Find("TutorialPanel").WorldRect();
+      const Rect panel = SceneNode("TutorialPanel").WorldRect();
       for (const auto& area : {Parts->Transforms.Board, Parts->Transforms.TileBar}) {
         EXPECT_TRUE(panel.Intersection(area->WorldRect()).IsEmpty()) << area->Name << size.x;
       }
@@ -109,14 +108,14 @@ TEST_P(ThemedTutorial, GuidesANewPlayerIntoTheGame) {
   WaitForBoard(1);
   FollowTheFinger();
   ExpectPanelClearOfThePuzzle();
-  EXPECT_EQ(Data::UserDataManager::Instance().GetData().FTUEState, 0u);
+  EXPECT_EQ(Testing::Record().FTUEState, 0u);
   ClearBoard();
 
   WaitForLabel("(5)");
-  EXPECT_EQ(Find("TutorialPanel").FindAllBelow<Engine::Skeleton>().size(), 1u);
+  EXPECT_EQ(SceneNode("TutorialPanel").FindAllBelow<Engine::Skeleton>().size(), 1u);
   EXPECT_EQ(SessionTracking::Instance()->BoardsPlayed, 0u);
   WaitForLabel("(1)");
-  EXPECT_TRUE(Find("TutorialConfetti").IsShown());
+  EXPECT_TRUE(SceneNode("TutorialConfetti").IsShown());
   WaitForScene("GameScene");
   EXPECT_EQ(Data::ThemeConfig::ActiveConfig()->SceneLoaderManifest->Alias,
             fmt::format("GameScene_Theme{}", GetParam()));

@@ -1,6 +1,7 @@
+#include <algorithm>
+
 #include "components/scenes/themed_scene_loader.h"
 #include "data/theme_progress_manager.h"
-#include "data/user_data_manager.h"
 #include "engine/core/files.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/texture.h"
@@ -9,6 +10,8 @@
 #include "platform/platform_main.h"
 #include "support/loopback_backend.h"
 #include "support/play_test.h"
+#include "support/player_record.h"
+#include "support/trees.h"
 
 namespace Testing {
 namespace {
@@ -16,9 +19,7 @@ namespace {
 using Components::Scenes::ThemedSceneLoader;
 using Data::ThemeProgressManager::GetThemeHighScore;
 
-const Data::UserData& Record() { return Data::UserDataManager::Instance().GetData(); }
-Node& Named(std::string_view path) { return *Engine::Scenes::SceneRoot().Find(path); }
-std::string PlayerRank() { return Named("Player/Rank").Get<Engine::Label>()->Text; }
+std::string PlayerRank() { return SceneNode("Player/Rank").Get<Engine::Label>()->Text; }
 
 class GameOverTest : public PlayTest {
  protected:
@@ -80,18 +81,19 @@ TEST_F(GameOverTest, PaysTheScoreOutAndEndsOnThePlayersRank) {
 
     EXPECT_EQ(Record().Coins, before.Coins + coins);
     EXPECT_EQ(Record().Stars, before.Stars + stars);
-    EXPECT_EQ(Named("RankConfetti/Rain").IsActive(), races);
+    EXPECT_EQ(SceneNode("RankConfetti/Rain").IsActive(), races);
     const auto rows = Platform::PlatformMain::Leaderboards().GetHighScores(static_cast<int>(score));
     const auto ahead = std::ranges::count_if(rows, [&](auto& row) { return row.Score > score; });
     EXPECT_EQ(PlayerRank(), std::to_string(ahead + 1));
-    EXPECT_EQ(Named("Player/Crown").IsActive(), ahead < 3);
+    EXPECT_EQ(SceneNode("Player/Crown").IsActive(), ahead < 3);
 
     Run(1s);
-    EXPECT_NEAR(Named("Player").WorldPosition().x, 0, 0.01) << "the row must come to rest centred";
+    EXPECT_NEAR(SceneNode("Player").WorldPosition().x, 0, 0.01)
+        << "the row must come to rest centred";
   }
   EXPECT_TRUE(HasLabel("4,000,000") && HasLabel("4,162") && HasLabel("405"));
-  EXPECT_EQ(Named("Player/Crown").Get<Engine::Image>()->Sprite.Name(), "crown_gold");
-  EXPECT_EQ(Named("RankConfetti/Rain").Get<Engine::ParticleEmitter>()->Bursts[0].MaxCount, 100);
+  EXPECT_EQ(SceneNode("Player/Crown").Get<Engine::Image>()->Sprite.Name(), "crown_gold");
+  EXPECT_EQ(SceneNode("RankConfetti/Rain").Get<Engine::ParticleEmitter>()->Bursts[0].MaxCount, 100);
   EXPECT_EQ(Logged.Problems(), std::vector<std::string>());
 }
 
@@ -170,7 +172,7 @@ TEST_F(GameOverTest, RacesTheBackendsPlayersAndSubmitsTheScore) {
   WaitForButton("Home");
   EXPECT_EQ(backend.Account().Scores.at("theme1"), static_cast<int>(score));
 
-  const auto opponents = Named("Race").FindAllBelow<Meta::LeaderboardOpponentMarker>();
+  const auto opponents = SceneNode("Race").FindAllBelow<Meta::LeaderboardOpponentMarker>();
   const auto& ada = *opponents.at(0);
   const auto& bob = *opponents.at(1);
   EXPECT_EQ(ada.EntryData().Name + bob.EntryData().Name, "AdaBob");

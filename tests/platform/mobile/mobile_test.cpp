@@ -38,9 +38,8 @@ void MobileTest::WipeFolder() {
 }
 
 void MobileTest::AddCoins(int amount) {
-  Data::UserData data = Record();
-  data.ModifyCoins(amount);
-  Data::UserDataManager::Instance().SetData(data, true, true);
+  Data::UserDataManager::Instance().ChangeData(
+      Data::ViewUpdate::Immediate, [&](Data::UserData& record) { record.ModifyCoins(amount); });
 }
 
 void MobileTest::TapButton(const std::string& name) {

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "data/user_data_manager.h"
 #include "platform/platform_main.h"
 #include "sdk/clients.h"
+#include "support/player_record.h"
 #include "support/runtime_test.h"
 
 namespace Testing {
@@ -31,7 +31,6 @@ class MobileTest : public RuntimeTest {
     return static_cast<Fake&>(*client);
   }
 
-  static const Data::UserData& Record() { return Data::UserDataManager::Instance().GetData(); }
   static void AddCoins(int amount);
   // Through the pointer, once the button has come to rest.
   void TapButton(const std::string& name);

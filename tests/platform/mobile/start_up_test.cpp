@@ -4,6 +4,7 @@
 #include "data/user_data_manager.h"
 #include "platform/platform_main.h"
 #include "support/game_test.h"
+#include "support/player_record.h"
 
 namespace Testing {
 namespace {
@@ -13,7 +14,7 @@ class MobileStartUpTest : public GameTest {
   std::string InitialThemeAfter(const std::string& link) {
     Launch({.Settings = R"({"Adjust":{"DeferredDeepLink":")" + link + R"("}})"});
     Step(2);
-    return Data::UserDataManager::Instance().GetData().InitalThemeID;
+    return Record().InitalThemeID;
   }
 };
 
@@ -39,9 +40,8 @@ TEST_F(MobileStartUpTest, ADeferredLinkChoosesOnlyANewPlayersTheme) {
   WaitForScene("GameScene_FTUE");
   EXPECT_EQ(Data::ThemeConfig::ActiveConfig()->ThemeID, "Theme2");
 
-  Data::UserData record = Data::UserDataManager::Instance().GetData();
-  record.FTUEState = 1;
-  Data::UserDataManager::Instance().SetData(record, true, true);
+  Data::UserDataManager::Instance().ChangeData(
+      Data::ViewUpdate::Immediate, [&](Data::UserData& record) { record.FTUEState = 1; });
   EXPECT_EQ(InitialThemeAfter("vexmoor://Theme3"), "theme2");
 }
 

@@ -26,9 +26,9 @@ void SetInitialTheme(const std::string& themeId) {
   Log::Info("[MobileEntryPointHandler] Setting initialThemeID: \"{}\" from deeplink", themeId);
   const auto loader = Components::Scenes::ThemedSceneLoader::Instance();
   if (!loader || !loader->HasThemeConfigWithID(themeId)) return;
-  Data::UserData data = UserDataManager::Instance().GetData();
-  data.InitalThemeID = Quillbay::Utils::StringUtil::ToLower(themeId);
-  UserDataManager::Instance().SetData(data, true, true);
+  UserDataManager::Instance().ChangeData(Data::ViewUpdate::Immediate, [&](Data::UserData& data) {
+    data.InitalThemeID = Quillbay::Utils::StringUtil::ToLower(themeId);
+  });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/mobile/attribution/mobile_tracking.h"
 
+#include <algorithm>
+
 #include "data/user_data_manager.h"
 #include "platform/mobile/attribution/adjust_wrapper.h"
 

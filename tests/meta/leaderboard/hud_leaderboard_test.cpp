@@ -8,7 +8,6 @@
 
 #include "components/scenes/themed_scene_loader.h"
 #include "data/theme_config.h"
-#include "data/user_data_manager.h"
 #include "engine/core/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -20,9 +19,11 @@
 #include "support/loopback_backend.h"
 #include "support/paths.h"
 #include "support/play_test.h"
+#include "support/player_record.h"
 
 namespace {
 
+using Testing::Record;
 using Scores = std::vector<std::uint32_t>;
 
 struct FixedRows : Platform::Stubs::PlatformLeaderboardsStub {
@@ -69,7 +70,6 @@ class HUDLeaderboardTest : public Testing::PlayTest {
 
   Meta::HUDLeaderboard& Strip() { return *Parts->HUDLeaderboard; }
   std::string Rank() { return Strip().PlayerMarker->RankLabel->Text; }
-  static std::uint32_t Stars() { return Data::UserDataManager::Instance().GetData().Stars; }
 
   Scores Received;
 };
@@ -85,7 +85,7 @@ TEST_F(HUDLeaderboardTest, PassingStacksGivesRanksStarsAndGifts) {
 
   ScoreOneMatch(2000);
   EXPECT_EQ(Rank(), "7");
-  EXPECT_EQ(Stars(), 0u) << "too early in the run for stars";
+  EXPECT_EQ(Record().Stars, 0u) << "too early in the run for stars";
 
   ScoreOneMatch(14000);
   EXPECT_EQ(Rank(), "7") << "a stack is passed at its highest score";
@@ -94,7 +94,7 @@ TEST_F(HUDLeaderboardTest, PassingStacksGivesRanksStarsAndGifts) {
 
   ScoreOneMatch(50000);
   EXPECT_EQ(Rank(), "2");
-  EXPECT_EQ(Stars(), 5u);
+  EXPECT_EQ(Record().Stars, 5u);
   EXPECT_EQ(Received, (Scores{11900, 60000, 19000}));
   EXPECT_TRUE(HasLabel("90.0K"));
   EXPECT_FALSE(HasLabel("+2"));

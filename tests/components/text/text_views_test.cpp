@@ -4,6 +4,7 @@
 #include "components/text/text_timer_view.h"
 #include "data/user_data_manager.h"
 #include "engine/ui/label.h"
+#include "support/player_record.h"
 
 namespace Testing {
 namespace {
@@ -15,7 +16,7 @@ TEST_F(TextViewsTest, ACounterWaitsForTheImmediateFlagAndEndsOnTheExactAmount) {
   const auto counter = Make<Components::HeaderResourceCounter>("HeaderCounter");
   Step();
   const std::string before = counter->TextLabel->Text;
-  auto record = Data::UserDataManager::Instance().GetData();
+  auto record = Record();
   record.Coins = 2'000'000'001;
   Data::UserDataManager::Instance().SetData(record, false, false);
   Run(0.5s);

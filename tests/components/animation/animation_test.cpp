@@ -2,10 +2,10 @@
 #include "components/fly_ins/resource_animation_controllers.h"
 #include "components/kit_test.h"
 #include "components/text/resource_counter_view.h"
-#include "data/user_data_manager.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/tree_builder.h"
 #include "engine/ui/label.h"
+#include "support/player_record.h"
 
 namespace Testing {
 namespace {
@@ -45,7 +45,7 @@ TEST_F(AnimationTest, StarsAreStoredAtOnceAndCountedOnArrival) {
   const std::string& shown = Header.Find("Stars")->FindBelow<Engine::Label>()->Text;
   Step();
   stars->AnimateStars(25, {0, 0});
-  EXPECT_EQ(Data::UserDataManager::Instance().GetData().Stars, 25u);
+  EXPECT_EQ(Record().Stars, 25u);
   EXPECT_EQ(stars->SpritesInFlight(), 10u);
   Run(0.4s);
   EXPECT_EQ(shown, "0");

@@ -2,15 +2,17 @@
 #include <vector>
 
 #include "components/performance/afps_logger.h"
-#include "data/user_data_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text_field.h"
 #include "game/board/board_component.h"
 #include "game/difficulty/difficulty_manager.h"
 #include "game/scoring/scoring_manager.h"
 #include "support/play_test.h"
+#include "support/player_record.h"
 
 namespace {
+
+using Testing::Record;
 
 constexpr char s_parseError[] = "Failed to parse input field text to an integer.";
 
@@ -45,8 +47,6 @@ class CheatsTest : public Testing::PlayTest {
     Driver->Tap(buttons.at(row));
     Run(0.2s);
   }
-
-  static const Data::UserData& Record() { return Data::UserDataManager::Instance().GetData(); }
 };
 
 TEST_F(CheatsTest, RowsChangeTheRecordAndRefuseBadInput) {

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "data/user_data_manager.h"
 #include "engine/core/files.h"
 #include "game/board/board_component.h"
 #include "platform/platform_main.h"
 #include "platform/stubs/platform_iap_stub.h"
 #include "support/play_test.h"
+#include "support/player_record.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ class ShopTest : public Testing::PlayTest {
   }
 
   static void ExpectRecord(unsigned coins, unsigned eachBooster, unsigned purchases) {
-    const Data::UserData& record = Data::UserDataManager::Instance().GetData();
+    const Data::UserData& record = Testing::Record();
     EXPECT_EQ(record.Coins, coins);
     for (const auto type : {UNDO, RECALL, SHUFFLE})
       EXPECT_EQ(record.GetBoosterAmountByType(type), eachBooster);

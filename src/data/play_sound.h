@@ -3,12 +3,10 @@
 #include "data/audio_clip_ids.h"
 #include "utils/audio_manager.h"
 
-namespace Game {
-
-using Data::AudioClipIDs;
+namespace Data {
 
 inline void PlaySound(AudioClipIDs id) {
   Quillbay::Utils::Sound::AudioManager::Instance().PlayAudio(id);
 }
 
-}  // namespace Game
+}  // namespace Data
