@@ -69,7 +69,10 @@ void GameMain::AddListeners() {
   const auto resizer = Engine::Camera::Main()->GetNode().Get<Components::ScreenResizer>();
   resizer->OnScreenResized.Add(this, &GameMain::AlignComponents);
 
-  Components->Board->OnBoardReady.Add(this, &GameMain::OnBoardReady);
+  Components->Board->OnBoardReady.Add(this, [this] {
+    // A board may finish appearing in the very frame in which it is skipped.
+    if (!_isStartingBoard) OnBoardReady();
+  });
   Components->Board->OnTileSelected.Add(this, &GameMain::OnTileSelected);
   Components->TileBar->OnMatchMade.Add(this, [this](const TileBarMatchData& matchData) {
     OnMatchMade(*Components->ScoringManager, matchData);

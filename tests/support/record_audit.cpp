@@ -19,6 +19,7 @@ namespace {
 
 // Longer than any reward takes to be shown.
 constexpr Seconds s_settlingTime = 8s;
+constexpr std::int64_t s_mostCoins = std::numeric_limits<std::int32_t>::max();
 
 }  // namespace
 
@@ -26,6 +27,7 @@ RecordAudit::RecordAudit(std::string savePath)
     : _savePath(std::move(savePath)),
       _coins(Record().Coins),
       _stars(Record().Stars),
+      _hasBeenFull(_coins == s_mostCoins),
       _countersDue(Time::Now() + s_settlingTime) {
   Data::UserResourceChangeBroadcaster::OnResouceChanged().Add(
       this, [this](Data::ResourceChangeType, bool) { OnResourceChanged(); });
@@ -38,7 +40,7 @@ void RecordAudit::OnResourceChanged() {
   const std::int64_t gain = Record().Coins - std::exchange(_coins, Record().Coins);
   const bool lostStars = Record().Stars < std::exchange(_stars, Record().Stars);
   if (gain > 0) _rises.insert(gain);
-  _hasBeenFull |= _coins == std::numeric_limits<std::int32_t>::max();
+  _hasBeenFull |= _coins == s_mostCoins;
 
   if ((gain >= 0 && !lostStars) || IsDeveloperPanelOpen()) return;
   EXPECT_FALSE(lostStars);

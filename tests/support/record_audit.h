@@ -33,7 +33,8 @@ class RecordAudit : public Engine::Object {
   std::int64_t _coins, _stars;
   std::int64_t _unexplainedFall = 0;
   std::multiset<std::int64_t> _rises;
-  bool _hasBeenFull = false;
+  // A full balance takes no more.
+  bool _hasBeenFull;
   bool _hasChanged = false;
   Engine::LongSeconds _countersDue;
 };

@@ -102,4 +102,13 @@ TEST_F(CheatsTest, SkippingBoardsUnderThePopupNeitherStartsPlayNorHangs) {
   WaitFor("the points", [&] { return Parts->ScoringManager->GetScore() == 500; });
 }
 
+TEST_F(CheatsTest, ABoardThatFinishesAppearingAsItIsSkippedDoesNotStartPlay) {
+  StartRun();
+  Main->ShowNextBoard();
+  Parts->Board->OnBoardReady.Raise();
+  EXPECT_FALSE(Parts->Board->InputEnabled());
+  WaitForInput();
+  EXPECT_FALSE(Play().Tiles.empty());
+}
+
 }  // namespace
