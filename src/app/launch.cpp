@@ -1,12 +1,16 @@
 #include "app/launch.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 
+#include <unistd.h>
+
 #include "app/register_components.h"
 #include "app/settings.h"
 #include "components/application/application_scene_names.h"
+#include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scenes.h"
@@ -31,12 +35,16 @@ fs::path UsualPersistentPath() {
   throw std::runtime_error("HOME is not set: name a folder for saved games with --data-dir");
 }
 
+// The game can be played without the folder, and every save tries to make it again.
 fs::path MakePersistentFolder(const std::string& chosen) {
-  const fs::path folder = chosen.empty() ? UsualPersistentPath() : fs::path(chosen);
+  const fs::path folder = chosen.empty() ? UsualPersistentPath() : fs::absolute(chosen);
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) throw std::system_error(error, "Cannot use the folder " + folder.string());
-  return fs::canonical(folder);
+  if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error = {errno, std::generic_category()};
+  if (error) {
+    Engine::Log::Warning("Progress cannot be saved in {}: {}", folder.string(), error.message());
+  }
+  return folder;
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ namespace Engine {
 namespace {
 
 constexpr Seconds s_longestFrame{1.f / 3};
+// A new size is noticed at the end of one frame, and what follows the moved parts needs another.
+constexpr int s_framesToFitScreen = 2;
 
 }  // namespace
 
@@ -47,8 +49,11 @@ void Runtime::RunFrame() {
   const LongSeconds now = _state->Options.Clock->Elapsed();
   _state->Delta = std::min<Seconds>(now - std::exchange(_state->LastFrameAt, now), s_longestFrame);
   _state->GameTime += _state->Delta;
-  ++_state->FrameCount;
+  RunPhases(_state->Options.Renderer);
+}
 
+void Runtime::RunPhases(Renderer* renderer) {
+  ++_state->FrameCount;
   World& world = Service<World>();
   world.ActivateScenes();
   Log::Failures([] { Input::Instance().BeginFrame(); });
@@ -59,7 +64,7 @@ void Runtime::RunFrame() {
   world.Animate();
   world.LateUpdate();
   world.RunStartHooks();
-  if (_state->Options.Renderer) Draw(*_state->Options.Renderer);
+  if (renderer) Draw(*renderer);
   _state->Tasks.Run(Detail::TaskPhase::EndOfFrame);
   world.DestroyDoomed();
 }
@@ -68,6 +73,13 @@ void Runtime::Draw(Renderer& renderer) {
   const LongSeconds start = _state->Options.Clock->Elapsed();
   Log::Failures([&] { Service<Painter>().DrawWorld(renderer); });
   _state->RenderTime = _state->Options.Clock->Elapsed() - start;
+}
+
+void Runtime::Resize(Vec2 windowSize) {
+  Screen::Instance().SetWindowSize(windowSize);
+  if (!_state->Paused) return;
+  _state->Delta = {};
+  for (int frame = 0; frame < s_framesToFitScreen; ++frame) RunPhases(nullptr);
 }
 
 void Runtime::SetFocus(bool focused) {

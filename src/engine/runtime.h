@@ -48,6 +48,8 @@ class Runtime {
   // Draws the world as it stands; RunFrame does so on the options' renderer.
   void Draw(Renderer& renderer);
 
+  // A paused game lays itself out for the new size too, without any of its time passing.
+  void Resize(Vec2 windowSize);
   // Being minimised counts as losing focus.
   void SetFocus(bool focused);
   [[nodiscard]] bool IsPaused() const;
@@ -55,6 +57,8 @@ class Runtime {
   struct State;
 
  private:
+  void RunPhases(Renderer* renderer);
+
   std::unique_ptr<State> _state;
 };
 

@@ -47,8 +47,13 @@ TEST_F(CommandLineTest, ABadOptionGivesOneLineAndAFailure) {
   ExpectRefusal({"--size", "0x960"}, "width");
   ExpectRefusal({"--seed", "-1"}, "--seed");
   ExpectRefusal({"--settings", "/no/such.json"}, "/no/such.json");
+}
+
+TEST_F(CommandLineTest, AFolderThatCannotBeMadeIsLoggedAndTheGameStarts) {
   SaveFolder = "/dev/null/folder";
-  ExpectRefusal({}, SaveFolder);
+  EXPECT_EQ(Run({}), 0);
+  EXPECT_THAT(Complaint, testing::MatchesRegex("\\[warn\\] [^\n]*/dev/null/folder[^\n]*\n"));
+  EXPECT_EQ(Options.PersistentDataPath, SaveFolder);
 }
 
 TEST_F(CommandLineTest, ABadSettingsFileGivesOneLineAndAFailure) {

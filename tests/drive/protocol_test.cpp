@@ -74,6 +74,18 @@ TEST_F(ProtocolTest, AShotFollowsTheWindowsSize) {
   }
 }
 
+TEST_F(ProtocolTest, APausedGameFollowsAResizeWhileItsTimeStandsStill) {
+  WaitFor("the tutorial's board", [&] { return State().Play && State().Play->Input; });
+  Run(2s);
+  Send("focus 0");
+  const Engine::LongSeconds pausedAt = Time::Now();
+  const Value paused = Send("resize 720 960");
+  EXPECT_EQ(Time::Now(), pausedAt);
+
+  Send("focus 1");
+  EXPECT_EQ(Engine::ToJson(paused["board"]), Engine::ToJson(Send("step 30")["board"]));
+}
+
 TEST_F(ProtocolTest, AFaultyCommandIsAnsweredAndChangesNothing) {
   const std::uint64_t frame = Time::FrameCount();
   for (const char* line : {"", "jump", "\xff\"", "step", "step -1", "step 1.5", "step 1 -4",

@@ -83,6 +83,8 @@ class Baker {
 
   void BakeSounds() {
     const Documents sounds = _content.Parse("sound");
+    for (const auto& [name, sound] : sounds)
+      _bundles.AddDocument("sounds", name, sound.At.File, {});
     ParallelFor(sounds.size(), [&](std::size_t i) {
       const std::string& name = std::next(sounds.begin(), static_cast<std::ptrdiff_t>(i))->first;
       const Value sound = ResolveBase(name, sounds);

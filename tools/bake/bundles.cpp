@@ -8,8 +8,8 @@ namespace Bake {
 namespace {
 
 constexpr const char* s_mainFile = "Main.bundle";
-constexpr std::array s_sections{"scenes", "templates", "clips",   "skeletons", "config",
-                                "texts",  "sprites",   "atlases", "pages",     "fonts"};
+constexpr std::array s_sections{"scenes",  "templates", "clips", "skeletons", "config", "texts",
+                                "sprites", "atlases",   "pages", "fonts",     "sounds"};
 
 }  // namespace
 

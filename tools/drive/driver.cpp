@@ -55,7 +55,7 @@ void Driver::SetFocus(bool focused) {
 void Driver::Resize(Engine::Vec2 size) {
   // An off-screen window keeps its size, so the next picture gets a new one.
   _window.reset();
-  Engine::Screen::Instance().SetWindowSize(size);
+  _runtime.Resize(size);
   Step();
 }
 

@@ -1,7 +1,8 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/app.h"
-#include "engine/core/files.h"
+#include "engine/content/asset.h"
+#include "engine/content/bundle.h"
 #include "engine/host/audio_device.h"
 #include "engine/runtime_state.h"
 
@@ -16,7 +17,8 @@ std::string AudioClip::Path() const { return App::DataPath() + "/Sounds/" + Name
 
 void Codec<AudioClip>::Read(const Value& value, AudioClip& clip, const ReadContext&) {
   clip.Name = value.AsText();
-  if (!Files::Exists(clip.Path())) throw DataError("unknown sound '" + clip.Name + "'");
+  if (!MainBundle().Document("sounds", clip.Name))
+    throw DataError("unknown sound '" + clip.Name + "'");
 }
 
 void AudioSource::Play() {

@@ -47,7 +47,7 @@ class MainLoop {
   void OnWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
-        Log::Failures([this] { Screen::Instance().SetWindowSize(_window.PixelSize()); });
+        _runtime.Resize(_window.PixelSize());
         [[fallthrough]];
       case SDL_WINDOWEVENT_EXPOSED:
         _isDamaged = true;
