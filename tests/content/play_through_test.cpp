@@ -52,16 +52,9 @@ class PlayThroughTest : public RescueTest,
  protected:
   void PlayTheTutorialAndABoard() {
     WaitForScene("GameScene_FTUE");
-    Drive::AutoPlayer player(*Driver);
-    const auto moveUntilTheRunBegins = [&] {
-      player.PlayMove();
-      return State().Scene == "GameScene";
-    };
-    WaitFor("the tutorial to end", moveUntilTheRunBegins, 120s);
-    Main = Engine::Scenes::Find<Game::GameMain>();
-    Parts = Main->Components;
-    WaitForInput();
-    EXPECT_TRUE(player.PlayBoard());
+    PlayTutorial();
+    EnterRun();
+    EXPECT_TRUE(Drive::AutoPlayer(*Driver).PlayBoard());
   }
 
   void TryTheRescuesAndGiveUp() {

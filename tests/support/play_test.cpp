@@ -14,6 +14,10 @@ void PlayTest::StartRun(GameSetup setup, const std::string& theme) {
   Launch(std::move(setup));
   Components::StartupState::Instance().FirstSceneOverride =
       Components::ApplicationSceneNames::GetGameSceneAlias(theme);
+  EnterRun();
+}
+
+void PlayTest::EnterRun() {
   WaitForScene("GameScene");
   Main = Engine::Scenes::Find<Game::GameMain>();
   Parts = Main->Components;

@@ -15,6 +15,8 @@ class PlayTest : public GameTest {
  protected:
   // Straight into the theme's first board, until it takes input. A Save must be past the tutorial.
   void StartRun(GameSetup setup = {}, const std::string& theme = "Theme1");
+  // Waits for the game scene that is on its way, until its board takes input.
+  void EnterRun();
   // Skips to a board of that shape, which then holds for the rest of the run.
   void DealBoard(Data::DifficultyAdjustment step);
   void WaitForInput();

@@ -36,16 +36,10 @@ class GameOverTest : public PlayTest {
     Step(3);
   }
 
-  void EnterRun() {
-    WaitForScene("GameScene");
-    Parts = Engine::Scenes::Find<Game::GameComponents>();
-    WaitForInput();
-  }
-
-  // Gives the run's score.
-  std::uint32_t ScoreAndEndRun(int matches) {
+  // Plays up to at least that score, and gives the one that the run ended on.
+  std::uint32_t ScoreAndEndRun(std::uint32_t points) {
     EnterRun();
-    for (int match = 0; match < matches; ++match) {
+    while (Play().Score < points) {
       WaitFor("a board", [&] { return Parts->Board->InputEnabled() && !Play().Tiles.empty(); });
       TapAll("aaa");
       WaitForSettledBar();
@@ -135,10 +129,10 @@ TEST_F(GameOverTest, FromAFreshInstallTheWholeLoopKeepsCoinsStarsAndHighScoreAcr
   Press("Home");
 
   Press("Play");
-  const std::uint32_t best = ScoreAndEndRun(15);
+  const std::uint32_t best = ScoreAndEndRun(10'000);
   ASSERT_GE(best, 10'000u);
   Press("PlayAgain");
-  const std::uint32_t second = ScoreAndEndRun(4);
+  const std::uint32_t second = ScoreAndEndRun(1000);
   Press("Home");
   WaitForButton("Play");
   const Data::UserData earned = Record();
@@ -168,7 +162,7 @@ TEST_F(GameOverTest, RacesTheBackendsPlayersAndSubmitsTheScore) {
 
   OpenMenu(Engine::ToJson(settings));
   Press("Play");
-  const std::uint32_t score = ScoreAndEndRun(4);
+  const std::uint32_t score = ScoreAndEndRun(1000);
   WaitForButton("Home");
   EXPECT_EQ(backend.Account().Scores.at("theme1"), static_cast<int>(score));
 
