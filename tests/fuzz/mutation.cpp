@@ -13,13 +13,26 @@ using Engine::Value;
 Value AwkwardValue(std::mt19937& chance) {
   using Int32 = std::numeric_limits<std::int32_t>;
   using Int64 = std::numeric_limits<std::int64_t>;
-  const Value::List values{nullptr,      true,         0,
-                           -1,           Int32::max(), Int32::min(),
-                           4'294'967'295, Int64::max(), Int64::min(),
-                           0.5,          -3e38,        1e300,
-                           "",           "../{}%s\n",  "Theme4",
-                           "theme3",     "https://a/", std::string(300, 'W'),
-                           Value::List{}, Value::Map{}};
+  const Value::List values{nullptr,
+                           true,
+                           0,
+                           -1,
+                           Int32::max(),
+                           Int32::min(),
+                           4'294'967'295,
+                           Int64::max(),
+                           Int64::min(),
+                           0.5,
+                           -3e38,
+                           1e300,
+                           "",
+                           "../{}%s\n",
+                           "Theme4",
+                           "theme3",
+                           "https://a/",
+                           std::string(300, 'W'),
+                           Value::List{},
+                           Value::Map{}};
   return values[chance() % values.size()];
 }
 

@@ -25,7 +25,8 @@ class Painter {
                 const Transform& placement = {});
   // Convex; a triangle repeats its last corner.
   void DrawQuad(Quad quad);
-  // Another node's subtree, where it stands and even if it is hidden. It must not draw trees itself.
+  // Another node's subtree, where it stands and even if it is hidden. It must not draw trees
+  // itself.
   void DrawTree(const Node& top, float alpha);
 
  private:

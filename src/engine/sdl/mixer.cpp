@@ -46,8 +46,8 @@ int ToMixerVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
 }
 
-// Short sounds are kept in memory. A looping one is the music: it is read from its file as it plays,
-// and there is one at a time.
+// Short sounds are kept in memory. A looping one is the music: it is read from its file as it
+// plays, and there is one at a time.
 class Mixer final : public AudioDevice {
  public:
   ~Mixer() override {

@@ -99,7 +99,8 @@ void GamePopupManager::ReturnScorePanelToOriginalParent() {
 
 void GamePopupManager::Describe(Fields& fields) {
   PopupManager::Describe(fields);
-  VX_FIELDS(fields, _components, _outOfSpacePopupPrefab, _slotMachinePopupPrefab, _settingsPopupPrefab, _shopPopupPrefab, _errorPopupPrefab);
+  VX_FIELDS(fields, _components, _outOfSpacePopupPrefab, _slotMachinePopupPrefab,
+            _settingsPopupPrefab, _shopPopupPrefab, _errorPopupPrefab);
 }
 
 }  // namespace Game

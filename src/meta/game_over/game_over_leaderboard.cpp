@@ -106,7 +106,8 @@ void GameOverLeaderboard::PlanHops(const Race::Run& run) {
   };
   for (auto& [marker, hop] : _opponents) {
     const Node& node = marker->GetNode();
-    hop = Race::PlanHop(run, node.Position.x, halfWidth(node) + halfWidth(_playerMarker->GetNode()));
+    hop =
+        Race::PlanHop(run, node.Position.x, halfWidth(node) + halfWidth(_playerMarker->GetNode()));
   }
 }
 

@@ -15,7 +15,8 @@ using Signal = std::vector<double>;
 
 // A comb filter whose repeats grow duller.
 void AddEchoes(const Audio& dry, std::size_t channel, std::size_t delay, Signal& wet) {
-  const double feedback = FromDecibels(-60 * static_cast<double>(delay) / s_sampleRate / s_tailTime);
+  const double feedback =
+      FromDecibels(-60 * static_cast<double>(delay) / s_sampleRate / s_tailTime);
   Signal line(delay);
   double dulled = 0;
   for (std::size_t i = 0; i < dry.size(); ++i) {

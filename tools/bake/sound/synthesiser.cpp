@@ -35,7 +35,8 @@ void TrimTail(Audio& audio) {
 void Normalise(Audio& audio, double level) {
   const double peak = Peak(audio);
   if (peak == 0) return;
-  const double gain = std::min(FromDecibels(level) / Loudness(audio), FromDecibels(-s_headroom) / peak);
+  const double gain =
+      std::min(FromDecibels(level) / Loudness(audio), FromDecibels(-s_headroom) / peak);
   for (Frame& frame : audio) Scale(frame, gain);
 }
 
