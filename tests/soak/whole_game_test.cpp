@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 
 #include "components/popups/popup_manager.h"
