@@ -1,13 +1,19 @@
 #include "data/theme_progress_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/theme_config.h"
 #include "data/user_data_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/service.h"
 
 namespace Data::ThemeProgressManager {
 namespace {
+
+struct UnpaidRun {
+  std::optional<ThemeProgressData> Result;
+};
 
 ThemeProgressData StoredProgress(std::string_view themeId) {
   return GetOrCreateProgress(UserDataManager::Instance().GetData().ThemesProgress, themeId);
@@ -43,6 +49,13 @@ void UpdateActiveThemeHighscore(std::uint32_t playerScore) {
   UserDataManager::Instance().ChangeData(ViewUpdate::Immediate, [&](UserData& data) {
     data.ThemesProgress = GetUpdatedProgressArray(data.ThemesProgress, progress);
   });
+  Engine::Service<UnpaidRun>().Result = progress;
+}
+
+std::optional<std::uint32_t> TakeUnpaidScore(std::string_view themeId) {
+  auto& unpaid = Engine::Service<UnpaidRun>().Result;
+  if (!unpaid || unpaid->Id != themeId) return std::nullopt;
+  return std::exchange(unpaid, std::nullopt)->LastScore;
 }
 
 std::uint32_t GetThemeHighScore(std::string_view themeId) {

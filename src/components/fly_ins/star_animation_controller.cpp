@@ -28,6 +28,14 @@ void StarAnimationController::AnimateStars(std::uint32_t starValue, Vec2 positio
 void StarAnimationController::AnimateStars(std::uint32_t starValue, Vec2 origin, Vec2 target) {
   if (starValue == 0) return;
   SaveStars(starValue);
+  Fly(starValue, origin, target);
+}
+
+void StarAnimationController::FlyStars(std::uint32_t starValue, Vec2 origin) {
+  if (starValue > 0) Fly(starValue, origin, _starBarTransform->WorldPosition());
+}
+
+void StarAnimationController::Fly(std::uint32_t starValue, Vec2 origin, Vec2 target) {
   Activate(ConvertValueToSprites(starValue), origin, target);
   PlaySound(Data::AudioClipIDs::FX_STAR);
 }

@@ -27,11 +27,6 @@ std::uint32_t RewardFor(std::uint32_t score, int pointsEach) {
   return pointsEach > 0 ? score / static_cast<std::uint32_t>(pointsEach) : 0;
 }
 
-void SaveCoins(std::uint32_t coins) {
-  Data::UserDataManager::Instance().ChangeData(
-      Data::ViewUpdate::Deferred, [&](Data::UserData& record) { record.ModifyCoins(coins); });
-}
-
 }  // namespace
 
 void GameOver::Describe(Fields& fields) {
@@ -42,8 +37,13 @@ void GameOver::Describe(Fields& fields) {
 
 void GameOver::Start() {
   VXAnalyticsFunnel::TrackStep(VXAnalyticsFunnel::Steps::FIRST_GAME_OVER);
-  if (const auto theme = Data::ThemeConfig::ActiveConfig())
+  if (const auto theme = Data::ThemeConfig::ActiveConfig()) {
     _currentScore = Data::ThemeProgressManager::GetThemeLastScore(theme->ThemeID);
+    const auto unpaid = Data::ThemeProgressManager::TakeUnpaidScore(theme->ThemeID);
+    _coins = RewardFor(unpaid.value_or(0), _config->PointsPerCoin);
+    _stars = RewardFor(unpaid.value_or(0), _config->PointsPerStar);
+  }
+  SaveRewards();
   _scoreValueLabel->UpdateLabel(0);
   _leaderboard->Initialize(_currentScore);
   _scrollView->SetEnabled(false);
@@ -60,6 +60,19 @@ void GameOver::AddListeners() {
     _popupManager->ShowShopFromCounter(*_coinCounterButton, _resourceAnimationControllers);
   });
   _settingsButton->OnReleased.Add(this, &GameOver::OnSettingsButton);
+}
+
+// At once, so that leaving the app on this screen loses nothing; but after the first frame's start
+// hooks, since the counters read the record there and must show the old totals until the coins and
+// stars land.
+Task<> GameOver::SaveRewards() {
+  if (_coins == 0 && _stars == 0) co_return;
+  co_await EndOfFrame();
+  Data::UserDataManager::Instance().ChangeData(Data::ViewUpdate::Deferred,
+                                               [this](Data::UserData& record) {
+                                                 record.ModifyCoins(_coins);
+                                                 record.ModifyStars(_stars);
+                                               });
 }
 
 Task<> GameOver::Enter() {
@@ -96,17 +109,14 @@ Task<> GameOver::TranslateScoreToResources() {
 
 void GameOver::AnimateCoins() {
   using enum Components::CoinsAnimationController::AnimationDirection;
-  const std::uint32_t coins = RewardFor(_currentScore, _config->PointsPerCoin);
-  if (coins == 0) return;
-  SaveCoins(coins);
+  if (_coins == 0) return;
   _resourceAnimationControllers.Coins->AnimateCoins(
-      coins, _scoreValueLabel->GetNode().WorldPosition(), COIN_INCOME);
+      _coins, _scoreValueLabel->GetNode().WorldPosition(), COIN_INCOME);
 }
 
 void GameOver::AnimateStars() {
-  _resourceAnimationControllers.Stars->AnimateStars(
-      RewardFor(_currentScore, _config->PointsPerStar),
-      _scoreValueLabel->GetNode().WorldPosition());
+  _resourceAnimationControllers.Stars->FlyStars(_stars,
+                                                _scoreValueLabel->GetNode().WorldPosition());
 }
 
 Task<> GameOver::OnResourceAnimationComplete() {

@@ -13,7 +13,8 @@ namespace Meta {
 class GameOverConfettiController;
 class GameOverLeaderboard;
 
-// Runs the race, pays the run's score out and reports it. Only then does it let the player leave.
+// Pays the run's score out, runs the race, flies the pay-out in and reports the score. Only then
+// does it let the player leave.
 class GameOver : public Component {
  public:
   Task<> OnHomeButton();
@@ -27,6 +28,7 @@ class GameOver : public Component {
 
  private:
   void AddListeners();
+  Task<> SaveRewards();
   Task<> Enter();
   void StartLeaderboardAnimation();
   void AnimateScore(Seconds duration);
@@ -50,6 +52,8 @@ class GameOver : public Component {
   Ref<Popups::MainMenuPopupManager> _popupManager;
   Components::ResourceAnimationControllers _resourceAnimationControllers;
   std::uint32_t _currentScore = 0;
+  // The run's pay-out: nothing when the run has been paid out already.
+  std::uint32_t _coins = 0, _stars = 0;
 };
 
 }  // namespace Meta

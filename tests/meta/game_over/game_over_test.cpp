@@ -91,6 +91,36 @@ TEST_F(GameOverTest, PaysTheScoreOutAndEndsOnThePlayersRank) {
   EXPECT_EQ(Logged.Problems(), std::vector<std::string>());
 }
 
+TEST_F(GameOverTest, SavesTheRunsPayOutAsTheScreenStartsAndPaysItOnce) {
+  OpenMenu();
+  const Data::UserData before = Record();
+  ShowResult(59'999);
+  EXPECT_EQ(Record().Coins, before.Coins + 59);
+  EXPECT_EQ(Record().Stars, before.Stars + 5);
+  EXPECT_EQ(SceneNode("Header/Coins/Amount").Get<Engine::Label>()->Text,
+            std::to_string(before.Coins))
+      << "the counter waits for the coins to land";
+
+  // Killed before the race has even begun.
+  Relaunch();
+  WaitForButton("Play");
+  EXPECT_EQ(Record().Coins, before.Coins + 59);
+  EXPECT_EQ(Record().Stars, before.Stars + 5);
+
+  // The same run's screen once more, and to its end: nothing more is paid.
+  Data::ThemeConfig::SetActiveConfig(ThemedSceneLoader::Instance()->ThemeConfigs().at(0));
+  Engine::Scenes::Load("GameOver");
+  WaitForButton("Home");
+  EXPECT_EQ(Record().Coins, before.Coins + 59);
+  EXPECT_EQ(Record().Stars, before.Stars + 5);
+  EXPECT_TRUE(HasLabel("59,999"));
+
+  ShowResult(12'000);
+  WaitForButton("Home");
+  EXPECT_EQ(Record().Coins, before.Coins + 59 + 12);
+  EXPECT_EQ(Record().Stars, before.Stars + 5 + 1);
+}
+
 TEST_F(GameOverTest, TheRowCanBeDraggedBackToItsLowestOpponentAfterTheRace) {
   OpenMenu();
   ShowResult(70'000);
