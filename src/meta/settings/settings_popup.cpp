@@ -48,7 +48,8 @@ void SettingsPopup::Initialize(bool isInGame) {
   _versionField->Text = "V" + Engine::App::Version();
   _userIdField->Text = Platform::PlatformMain::PlayerInfo().GetPlayerID();
   _endMatchButton->GetNode().SetActive(isInGame);
-  GetNode().Get<Meta::CheatsPanel>()->Initialize();
+  _cheatsPanel = GetNode().Get<Meta::CheatsPanel>();
+  if (_cheatsPanel) _cheatsPanel->Initialize();
 }
 
 void SettingsPopup::OnContinue() {
@@ -63,14 +64,14 @@ void SettingsPopup::OnEndGame() {
 
 void SettingsPopup::ClosePopup() {
   SaveVolumeChanges();
-  GetNode().Get<Meta::CheatsPanel>()->OnClosePopup();
   IGamePopup::ClosePopup();
+  if (_cheatsPanel) _cheatsPanel->OnClosePopup();
 }
 
 void SettingsPopup::RemoveAllEvents() {
   OnContinueClicked.Clear();
   OnEndGameClicked.Clear();
-  GetNode().Get<Meta::CheatsPanel>()->RemoveAllEvents();
+  if (_cheatsPanel) _cheatsPanel->RemoveAllEvents();
 }
 
 }  // namespace Popups

@@ -9,6 +9,9 @@ namespace Engine {
 class Label;
 class Slider;
 }  // namespace Engine
+namespace Meta {
+class CheatsPanel;
+}
 
 namespace Popups {
 
@@ -35,6 +38,8 @@ class SettingsPopup : public IGamePopup {
   Ref<Components::GenericButton> _continueButton, _endMatchButton, _closeButton;
   Ref<Engine::Slider> _musicSlider, _soundFXSlider;
   Ref<Engine::Label> _versionField, _userIdField;
+  // Found on the popup's own node at each show; a build may leave it out.
+  Ref<Meta::CheatsPanel> _cheatsPanel;
 };
 
 }  // namespace Popups
