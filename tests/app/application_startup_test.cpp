@@ -45,13 +45,23 @@ TEST_F(ApplicationStartupTest, AReturningPlayerGetsTheMenuAtTheStoredVolumes) {
 }
 
 TEST_F(ApplicationStartupTest, ASceneOpenedDirectlyComesBackAfterStartUp) {
-  Launch({.Save = R"({"FTUEState": 1, "SessionCount": 3})"});
-  Data::ThemeConfig::SetActiveConfig(Engine::LoadAsset<Data::ThemeConfig>("theme2"));
-  Engine::Scenes::Load("GameScene");
-  WaitFor("the redirect", [] { return StartupState::Instance().FirstSceneOverride.has_value(); });
-  EXPECT_EQ(StartupState::Instance().FirstSceneOverride, "GameScene_Theme2");
-  WaitForScene("Startup");
-  WaitForScene("GameScene");
+  const struct {
+    const char *Scene, *Alias;
+  } cases[] = {{"GameScene", "GameScene_Theme2"}, {"GameScene_FTUE", "Tutorial_Theme2"}};
+  for (const auto& [scene, alias] : cases) {
+    SCOPED_TRACE(scene);
+    Logged.Clear();
+    Launch({.Save = R"({"FTUEState": 1, "SessionCount": 3})"});
+    Data::ThemeConfig::SetActiveConfig(Engine::LoadAsset<Data::ThemeConfig>("theme2"));
+    Engine::Scenes::Load(scene);
+    WaitFor("the redirect", [] { return StartupState::Instance().FirstSceneOverride.has_value(); });
+    EXPECT_EQ(StartupState::Instance().FirstSceneOverride, alias);
+    EXPECT_EQ(Logged.Count("First Interaction Time"), 1);
+    WaitForScene("Startup");
+    WaitForScene(scene);
+    EXPECT_EQ(Data::ThemeConfig::ActiveConfig()->ThemeID, "Theme2");
+    Quit();
+  }
 }
 
 TEST_F(ApplicationStartupTest, ALoadSwapsTheBundlesBehindTheOverlay) {
