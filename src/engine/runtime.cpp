@@ -12,6 +12,7 @@
 #include "engine/host/clock.h"
 #include "engine/input/input.h"
 #include "engine/runtime_state.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -57,6 +58,7 @@ void Runtime::RunPhases(Renderer* renderer) {
   World& world = Service<World>();
   world.ActivateScenes();
   Log::Failures([] { Input::Instance().BeginFrame(); });
+  Log::Failures([] { Scenes::OnFrameBegin().Raise(); });
   world.RunStartHooks();
   world.Update();
   _state->Tasks.Run(Detail::TaskPhase::Tasks);

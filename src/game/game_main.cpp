@@ -9,6 +9,7 @@
 #include "data/play_sound.h"
 #include "data/theme_config.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/scenes.h"
 #include "game/board/board_component.h"
 #include "game/boosters/booster_action_manager.h"
 #include "game/boosters/booster_button.h"
@@ -53,6 +54,8 @@ void GameMain::OnCreate() {
   Components = GetNode().Get<GameComponents>();
   _animator = GetNode().Get<Components::GameTimelineAnimator>();
   Components->ApplyAreaCustomizations(*Data::ThemeConfig::ActiveConfig());
+  // Before any part of the scene moves by it.
+  Engine::Scenes::OnFrameBegin().Add(this, Utils::TimeScale::Update);
 }
 
 void GameMain::Start() {
@@ -62,8 +65,6 @@ void GameMain::Start() {
   EnterScene();
   Services::Analytics::FrameQualityCaptureManager::Instance().StartCapture("GamePlay");
 }
-
-void GameMain::Update() { Utils::TimeScale::Update(); }
 
 void GameMain::AddListeners() {
   const auto resizer = Engine::Camera::Main()->GetNode().Get<Components::ScreenResizer>();

@@ -42,7 +42,6 @@ class GameMain : public Component {
  protected:
   void OnCreate() override;
   void Start() override;
-  void Update() override;
   void LateUpdate() override;
 
   // Ends when the tiles start to appear; play begins with OnBoardReady.

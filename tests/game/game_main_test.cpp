@@ -1,11 +1,13 @@
 #include "data/theme_config.h"
 #include "data/theme_progress_manager.h"
 #include "drive/auto_player.h"
+#include "engine/scene/scenes.h"
 #include "game/board/board_component.h"
 #include "game/difficulty/difficulty_manager.h"
 #include "game/popups/game_popup_manager.h"
 #include "game/scoring/scoring_manager.h"
 #include "support/play_test.h"
+#include "utils/time/time_scale.h"
 
 namespace Game {
 namespace {
@@ -82,6 +84,27 @@ TEST_F(EndingRun, RestartsNothing) {
   EXPECT_FALSE(Play().Input);
   EXPECT_EQ(Play().BoardIndex, 0);
   WaitForScene("GameOver");
+}
+
+// Reads the frame's factor in its update, as the tile bar and the leaderboard strip do.
+struct TimeScaleReader : Engine::Component {
+  void Update() override { Seen = Quillbay::Utils::TimeScale::GetTimeScale(); }
+  float Seen = 0;
+};
+
+TEST_F(EndingRun, EveryPartOfTheSceneMovesByTheFramesOwnTimeScale) {
+  Launch({.Save = R"({"FTUEState":1})"});
+  WaitForButton("Play");
+  // Made before the scene, so it is updated before the scene's own components.
+  Node& node = Engine::Scenes::SceneRoot().AddChild("Reader");
+  auto& reader = node.Add<TimeScaleReader>();
+  node.KeepAcrossScenes();
+  Press("Play");
+  EnterRun();
+  for (const float milliseconds : {16.667f, 50.f, 33.333f, 100.f, 16.667f}) {
+    Step(1, Engine::LongSeconds(milliseconds / 1000));
+    EXPECT_NEAR(reader.Seen, std::min(milliseconds * 60 / 1000, 4.f), 1e-3) << milliseconds;
+  }
 }
 
 }  // namespace

@@ -44,6 +44,12 @@ void Load(std::string name);
   struct ActiveChanged : Event<> {};
   return Service<ActiveChanged>();
 }
+// Raised in each frame after its input, before any component is started or updated, so that what
+// the whole frame reads can be worked out first.
+[[nodiscard]] inline Event<>& OnFrameBegin() {
+  struct FrameBegin : Event<> {};
+  return Service<FrameBegin>();
+}
 // The parent of the scene's top nodes.
 [[nodiscard]] Node& SceneRoot();
 // Above both the scene and the nodes that are kept across scenes.

@@ -49,7 +49,6 @@ void GameMainTutorial::Start() {
 }
 
 void GameMainTutorial::Update() {
-  GameMain::Update();
   if (IsComplete() && Engine::Input::Instance().WentDown()) GoToGameScene();
 }
 
