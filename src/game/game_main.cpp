@@ -178,9 +178,10 @@ Task<> GameMain::StartBoard(Seconds delay, bool animateInTileBar, bool increment
   AlignComponents();
 
   PlaySound(Data::AudioClipIDs::FX_BOARD_START);
+  // Before the board appears: one without tiles has appeared as soon as it is asked to.
+  _isStartingBoard = false;
   board.AnimateIn();
   if (animateInTileBar) bar.AnimateIn();
-  _isStartingBoard = false;
   if (incrementBoardsPlayed) IncrementBoardsPlayed();
 }
 

@@ -49,6 +49,18 @@ INSTANTIATE_TEST_SUITE_P(, WholeRun,
                                               test.param.FramesPerSecond);
                          });
 
+using BoardLoop = Testing::PlayTest;
+
+TEST_F(BoardLoop, ABoardWithoutTilesDoesNotHoldPlay) {
+  StartRun();
+  for (const int layers : {1, 3}) {
+    DealBoard({.Layers = layers, .InitalLayerTileCount = 0, .LayerTileCount = 0});
+    EXPECT_TRUE(Play().Tiles.empty());
+  }
+  Press("Settings");
+  WaitForPopup("SettingsPopup");
+}
+
 using EndingRun = Testing::PlayTest;
 
 TEST_F(EndingRun, BetweenTwoBoardsStillStoresTheScore) {
