@@ -250,8 +250,13 @@ void BoardComponent::CheckInput() {
 }
 
 void BoardComponent::OnTouch(Vec2 point) {
-  for (const auto& layer : GetAllLayers()) {
-    if (layer->OnTouch(point, std::bind_front(&BoardComponent::OnTileTouched, this))) return;
+  // The pressed tile's margin reaches over its neighbours. A tile that is itself under the pointer
+  // comes first, so a release there takes nothing; the margin only counts over no other tile.
+  const auto onTileTouched = std::bind_front(&BoardComponent::OnTileTouched, this);
+  for (const bool margins : {false, true}) {
+    for (const auto& layer : GetAllLayers()) {
+      if (layer->OnTouch(point, onTileTouched, margins)) return;
+    }
   }
 }
 

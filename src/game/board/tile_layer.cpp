@@ -74,9 +74,9 @@ std::vector<Ref<Tile>> TileLayer::ClickableTiles() const {
   return tiles;
 }
 
-bool TileLayer::OnTouch(Vec2 touchPos, const OnTileTouched& onTileTouched) {
+bool TileLayer::OnTouch(Vec2 touchPos, const OnTileTouched& onTileTouched, bool margins) {
   for (const auto& tile : ClickableTiles()) {
-    if (!tile->IsFullyVisible() || !tile->ContainsPoint(touchPos)) continue;
+    if (!tile->IsFullyVisible() || !tile->ContainsPoint(touchPos, margins)) continue;
     onTileTouched(*this, *tile);
     return true;
   }

@@ -43,8 +43,9 @@ class TileLayer : public Component {
 
   // The free tiles, as of the last update of their states.
   [[nodiscard]] std::vector<Ref<Tile>> ClickableTiles() const;
-  // Reports the free, fully shown tile at that point. False when there is none.
-  bool OnTouch(Vec2 touchPos, const OnTileTouched& onTileTouched);
+  // Reports the free, fully shown tile at that point. False when there is none. A selected tile's
+  // margin counts only with `margins`.
+  bool OnTouch(Vec2 touchPos, const OnTileTouched& onTileTouched, bool margins);
   [[nodiscard]] virtual std::vector<TileRecallTarget> GetRecallTargets(
       const LayerStack& stack) const;
 

@@ -71,9 +71,9 @@ void Tile::SetCoveredState(bool isCovered) {
 
 bool Tile::IsFullyVisible() const { return DarkController->GetAlpha() == 1; }
 
-bool Tile::ContainsPoint(Vec2 worldPos) const {
+bool Tile::ContainsPoint(Vec2 worldPos, bool margin) const {
   Vec2 size = s_size * GetNode().WorldScale();
-  if (Selected) size += s_selectedBoundsPadding;
+  if (Selected && margin) size += s_selectedBoundsPadding;
   return Rect::Around(GetNode().WorldPosition(), size).Contains(worldPos);
 }
 

@@ -63,8 +63,8 @@ class Tile : public Component {
   void UpdateDarkenEffect(bool instant);
   void SetCoveredState(bool isCovered);
   [[nodiscard]] bool IsFullyVisible() const;
-  // A selected tile is more forgiving.
-  [[nodiscard]] bool ContainsPoint(Vec2 worldPos) const;
+  // A selected tile is more forgiving, unless `margin` is off.
+  [[nodiscard]] bool ContainsPoint(Vec2 worldPos, bool margin = true) const;
 
   void AddShadow(bool fadeIn, Seconds fadeInDelay = 0s,
                  Seconds duration = TileShadow::FadeInDuration);

@@ -39,6 +39,45 @@ TEST_F(Board, OnlyAPressAndReleaseOnOneFreeTileTakesIt) {
   EXPECT_EQ(Play().BarIcons, std::vector{icon});
 }
 
+TEST_F(Board, AReleaseTakesThePressedTileOnlyWhereNoOtherTileIsUnderThePointer) {
+  // Nine free tiles in a block, from column and row 1 to 3, dealt afresh for each slide.
+  const Data::DifficultyAdjustment block{
+      .Rows = 5, .Cols = 5, .Layers = 1, .InitalLayerTileCount = 9};
+  DealBoard(block);
+  const auto tiles = Play().Tiles;
+  const auto at = [&](int col, int row) {
+    const auto found = std::ranges::find_if(
+        tiles, [&](const auto& tile) { return tile.Col == col && tile.Row == row; });
+    return found == tiles.end() ? throw std::runtime_error("No such tile") : found->Position;
+  };
+  const Vec2 pitch = at(3, 2) - at(2, 2);
+
+  // The pressed tile's margin reaches over its neighbours, and it comes before some of them in
+  // tile order. Only a release beside the left tile, over nothing else, takes it.
+  const struct {
+    const char* Slide;
+    Vec2 Press, Release;
+    bool Taken;
+  } slides[] = {{"left", at(2, 2), at(1, 2), false},
+                {"right", at(2, 2), at(3, 2), false},
+                {"above", at(2, 2), at(2, 1), false},
+                {"below", at(2, 2), at(2, 3), false},
+                {"above right", at(2, 2), at(3, 1), false},
+                {"below left", at(2, 2), at(1, 3), false},
+                {"outside every tile", at(2, 2), {5, 5}, false},
+                {"into the margin", at(1, 2), at(1, 2) - pitch * 0.9f, true}};
+  for (const auto& [slide, press, release, taken] : slides) {
+    SCOPED_TRACE(slide);
+    DealBoard(block);
+    Driver->Down(press);
+    Driver->Move(release);
+    Driver->Up(release);
+    EXPECT_EQ(Play().Tiles.size(), tiles.size() - taken);
+    EXPECT_EQ(Play().BarIcons.size(), std::size_t{taken});
+    EXPECT_EQ(!Parts->Board->GetTileLayer(1)->GetTileAt({1, 2}), taken);
+  }
+}
+
 TEST_F(Board, ASeededStepGivesTheSameBoardWithBlockedTilesDarkAndCoveredOnesHidden) {
   const Data::DifficultyAdjustment step{.Seed = 7,
                                         .Rows = 6,
