@@ -106,6 +106,21 @@ bool CanExecuteBooster(BoosterType boosterType, const GameComponents& components
   }
 }
 
+bool WouldTakeEffect(BoosterType boosterType, const GameComponents& components) {
+  using enum BoosterType;
+  switch (boosterType) {
+    case RECALL:
+    case CLEAR_BAR:
+      return BoosterActionRecall::WouldMoveTiles(components);
+    case UNDO:
+      return components.UndoManager.CanUndoLastAction(components);
+    case NONE:
+      return false;
+    default:
+      return CanExecuteBooster(boosterType, components);
+  }
+}
+
 void UpdateBoosterButtons(const GameComponents& components) {
   for (const auto& button : components.BoosterButtons()) {
     button->ToggleEnabled(!components.IsRunEnding() &&

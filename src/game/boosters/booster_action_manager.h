@@ -30,6 +30,8 @@ bool ExecuteBoosterAction(BoosterType boosterType, GameComponents& components);
 [[nodiscard]] bool CanAffordBooster(BoosterType boosterType, std::uint32_t coinCost);
 // Whether or not the player can pay for it.
 [[nodiscard]] bool CanExecuteBooster(BoosterType boosterType, const GameComponents& components);
+// Stricter: the action would change something now. Rewards that act at once are given only then.
+[[nodiscard]] bool WouldTakeEffect(BoosterType boosterType, const GameComponents& components);
 void UpdateBoosterButtons(const GameComponents& components);
 
 }  // namespace BoosterActionManager

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "game/boosters/booster_action.h"
-#include "game/boosters/booster_action_recall.h"
+#include "data/booster_inventory_data.h"
+#include "game/boosters/booster_action_manager.h"
 
 namespace Game::GiftRewardUtils {
 namespace {
@@ -33,14 +33,11 @@ BoosterType GetBoosterTypeFromRewardData(GiftRewardType giftRewardType) {
 std::vector<Data::GiftRewardData> FilterRewardsToExecutableOnly(
     std::vector<Data::GiftRewardData> giftRewards, const GameComponents& components) {
   std::erase_if(giftRewards, [&](const Data::GiftRewardData& reward) {
-    switch (reward.RewardType) {
-      case GiftRewardType::BOOSTER_EXPAND:
-        return !BoosterActionExpandTileBar::CanExecute(components);
-      case GiftRewardType::BOOSTER_CLEAN:
-        return !BoosterActionRecall::WouldMoveTiles(components);
-      default:
-        return false;
-    }
+    // A stocked booster waits for its moment; the others act on arrival.
+    const BoosterType booster = GetBoosterTypeFromRewardData(reward.RewardType);
+    return booster != BoosterType::NONE &&
+           !Data::BoosterInventoryData::IsInventoryBooster(booster) &&
+           !BoosterActionManager::WouldTakeEffect(booster, components);
   });
   return giftRewards;
 }

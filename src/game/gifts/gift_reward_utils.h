@@ -13,7 +13,8 @@ namespace GiftRewardUtils {
 
 // NONE for a reward that is no booster.
 [[nodiscard]] Data::BoosterType GetBoosterTypeFromRewardData(Data::GiftRewardType giftRewardType);
-// Leaves out an expansion that the bar has no room for, and a clearing that would move nothing.
+// Leaves out a booster that would act on arrival but has nothing to act on, such as an expansion
+// that the bar has no room for, or a clearing that would move nothing.
 [[nodiscard]] std::vector<Data::GiftRewardData> FilterRewardsToExecutableOnly(
     std::vector<Data::GiftRewardData> giftRewards, const GameComponents& components);
 

@@ -3,6 +3,7 @@
 #include "components/ui/generic_button.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "game/boosters/booster_action_manager.h"
 #include "game/game_components.h"
 #include "game/slot_machine/slot_machine_component.h"
 
@@ -47,8 +48,14 @@ Task<> SlotMachinePopup::OnSpinClicked() {
 void SlotMachinePopup::SpinReels() {
   ShowSkipLabel();
   DisablePopup();
-  _slotMachine->SpinReels([this](const auto& reward) { GiveReward(reward); },
-                          [this] { HideSkipLabel(); });
+  // A booster with nothing to act on would close the popup for nothing.
+  const auto canGive = [this](const SlotReelIconData& reward) {
+    const BoosterType booster = BoosterOf(reward.RewardType);
+    return booster == BoosterType::NONE ||
+           BoosterActionManager::WouldTakeEffect(booster, *_components);
+  };
+  _slotMachine->SpinReels(
+      canGive, [this](const auto& reward) { GiveReward(reward); }, [this] { HideSkipLabel(); });
 }
 
 void SlotMachinePopup::GiveReward(const SlotReelIconData& reward) {

@@ -48,9 +48,12 @@ void SlotMachineComponent::RandomizeReels() {
   }
 }
 
-Task<> SlotMachineComponent::SpinReels(std::function<void(const SlotReelIconData&)> onRewardReady,
+Task<> SlotMachineComponent::SpinReels(const std::function<bool(const SlotReelIconData&)>& canGive,
+                                       std::function<void(const SlotReelIconData&)> onRewardReady,
                                        std::function<void()> onSpinsCompleted) {
-  const auto reward = _rewardRandomizer.GetNextReward(Config->IconsData);
+  auto candidates = Config->IconsData;
+  std::erase_if(candidates, std::not_fn(canGive));
+  const auto reward = _rewardRandomizer.GetNextReward(candidates);
 
   if (reward) co_await LandReelsOn(reward->RewardType);
   onSpinsCompleted();

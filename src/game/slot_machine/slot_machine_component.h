@@ -23,9 +23,10 @@ class SlotMachineComponent final : public Component {
   // From left to right.
   std::vector<Ref<SlotReel>> Reels;
 
-  // The callbacks run when the reward's pulse is over and when the last reel has landed. A machine
-  // without icons gives NONE at once.
-  Task<> SpinReels(std::function<void(const SlotReelIconData&)> onRewardReady,
+  // Draws among the icons that `canGive` accepts. The callbacks run when the reward's pulse is over
+  // and when the last reel has landed. A machine without such icons gives NONE at once.
+  Task<> SpinReels(const std::function<bool(const SlotReelIconData&)>& canGive,
+                   std::function<void(const SlotReelIconData&)> onRewardReady,
                    std::function<void()> onSpinsCompleted);
   void SkipToEndOfReelSpins();
   // Forgets the weight adjustments and breaks up the winning line.

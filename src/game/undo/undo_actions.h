@@ -9,6 +9,8 @@ class GameComponents;
 class IUndoAction {
  public:
   virtual ~IUndoAction() = default;
+  // Whether Execute would change anything now.
+  [[nodiscard]] virtual bool CanExecute(const GameComponents& components) const = 0;
   // False when nothing has changed.
   virtual bool Execute(GameComponents& components) = 0;
 };
@@ -20,6 +22,7 @@ class UndoTileRemoveAction final : public IUndoAction {
 
   [[nodiscard]] static bool IsExecutable(const GameComponents& components,
                                          const UndoTileRemovedData& undoData);
+  [[nodiscard]] bool CanExecute(const GameComponents& components) const override;
   bool Execute(GameComponents& components) override;
 
  private:
@@ -31,6 +34,7 @@ class UndoTileRecallAction final : public IUndoAction {
  public:
   explicit UndoTileRecallAction(UndoTileRecallData undoData) : _undoData(std::move(undoData)) {}
 
+  [[nodiscard]] bool CanExecute(const GameComponents& components) const override;
   bool Execute(GameComponents& components) override;
 
  private:
@@ -42,6 +46,7 @@ class UndoShuffleAction final : public IUndoAction {
  public:
   explicit UndoShuffleAction(UndoShuffleData undoData) : _undoData(std::move(undoData)) {}
 
+  [[nodiscard]] bool CanExecute(const GameComponents& components) const override;
   bool Execute(GameComponents& components) override;
 
  private:

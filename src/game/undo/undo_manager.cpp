@@ -14,6 +14,11 @@ UndoActionType TypeOf(const UndoData& undoData) {
   return std::visit([](const auto& data) { return data.ActionType; }, undoData);
 }
 
+// Nothing may be taken back while the bar or the board is on the move.
+bool IsUndoPossible(const GameComponents& components) {
+  return !components.TileBar->AreTilesBeingRemoved() && components.Board->IsSettled();
+}
+
 }  // namespace
 
 void UndoManager::RecordTileRemovedUndo(const TileLayer& layer, const Tile& tile) {
@@ -36,12 +41,20 @@ std::optional<UndoData> UndoManager::GetLastUndoData() {
 }
 
 bool UndoManager::UndoLastAction(GameComponents& components) {
-  if (components.TileBar->AreTilesBeingRemoved() || !components.Board->IsSettled()) return false;
+  if (!IsUndoPossible(components)) return false;
   ValidateStack(components);
   const auto last = GetLastUndoData();
   if (!last || !GetUndoAction(*last)->Execute(components)) return false;
   ValidateStack(components);
   return true;
+}
+
+bool UndoManager::CanUndoLastAction(const GameComponents& components) const {
+  if (!IsUndoPossible(components)) return false;
+  UndoManager validated = *this;
+  validated.ValidateStack(components);
+  return !validated._undoStack.empty() &&
+         GetUndoAction(validated._undoStack.back())->CanExecute(components);
 }
 
 void UndoManager::ValidateStack(const GameComponents& components) {

@@ -27,6 +27,8 @@ class UndoManager {
 
   // False when nothing has changed. A move that turns out to be beyond undoing is dropped.
   bool UndoLastAction(GameComponents& components);
+  // Whether UndoLastAction would change anything now. Changes nothing itself.
+  [[nodiscard]] bool CanUndoLastAction(const GameComponents& components) const;
   // Drops the latest taps whose tiles have matched, and with them any shuffle that dealt those.
   void ValidateStack(const GameComponents& components);
   // Drops the latest move of that type and everything older.

@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 
 #include "game/popups/game_popup_manager.h"
@@ -5,6 +6,7 @@
 #include "game/popups/slot_machine_popup.h"
 #include "game/slot_machine/slot_machine_component.h"
 #include "game/slot_machine/slot_reel.h"
+#include "game/undo/undo_manager.h"
 #include "support/player_record.h"
 
 namespace Testing {
@@ -127,17 +129,49 @@ TEST_F(SlotMachineTest, AForfeitedAdGivesNoSpinAndTheBarCanStillBeCleared) {
   EXPECT_EQ(BarLetters(), "");
 }
 
-TEST_F(SlotMachineTest, ARewardThatLeavesTheBarFullBringsTheRescueBack) {
-  for (const auto reward : {UNDO, CLEAN}) {
-    SCOPED_TRACE(EnumName(reward));
-    StartWithOdds({{reward, 1}});
+TEST_F(SlotMachineTest, ABoosterWithNothingToActOnIsLeftOutOfTheDraw) {
+  const auto takenCell = [&] {
+    const auto tile = Parts->Board->GetTileLayer(1)->GetTiles().front();
+    const auto barTile = Parts->TileBar->Elements().back()->GetTile();
+    Parts->UndoManager.AddUndoData(Game::UndoTileRemovedData{{1, tile->GridXY}, barTile->IconData});
+  };
+  const struct {
+    SlotReelIconRewardType Reward;
+    const char* Situation;
+    std::function<void()> Arrange;
+  } cases[] = {{UNDO, "no moves", [] {}},
+               {UNDO, "a move whose cell is taken", takenCell},
+               {RECALL, "no cells", [] {}},
+               {CLEAN, "no cells", [] {}}};
+  for (const auto& [reward, situation, arrange] : cases) {
+    SCOPED_TRACE(fmt::format("{} with {}", EnumName(reward), situation));
+    // Coins win only when the booster is not in the draw.
+    StartWithOdds({{reward, 1}, {COINS_SMALL, 1e-6f}});
     RunOutOfSpaceWithoutCells();
+    arrange();
     WatchAd("Slot");
     WaitForReward();
     Run(2s);
+    EXPECT_EQ(Record().Coins, 5100u);
     EXPECT_EQ(BarLetters(), "abcdefg");
-    EXPECT_EQ(State().Popups, Names{"OutOfSpacePopup"});
+    EXPECT_EQ(State().Popups, Names{"SlotMachinePopup"});
+    EXPECT_TRUE(State().CanPress("Spin"));
   }
+}
+
+TEST_F(SlotMachineTest, ARewardThatLeavesTheBarFullBringsTheRescueBack) {
+  // Taking back a shuffle moves no tile.
+  StartWithOdds({{UNDO, 1}});
+  RunOutOfSpaceWithoutCells();
+  auto maps = Parts->Board->GenerateShuffleMaps();
+  for (Game::TwoWayTileIconMap& map : maps) map.To = map.From;
+  Parts->UndoManager.AddUndoData(Game::UndoShuffleData{std::move(maps)});
+  WatchAd("Slot");
+  WaitForReward();
+  Run(2s);
+  EXPECT_EQ(BarLetters(), "abcdefg");
+  EXPECT_EQ(Parts->UndoManager.GetUndoCount(), 0);
+  EXPECT_EQ(State().Popups, Names{"OutOfSpacePopup"});
 }
 
 }  // namespace
