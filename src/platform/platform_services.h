@@ -52,8 +52,8 @@ class IPlatformIAP : public Engine::Object {
   virtual Engine::Task<> Purchase(Data::ShopOfferData offerData, PurchaseCallback resolve) = 0;
   // The offers that have been paid for but not yet granted, one for each purchase.
   virtual Engine::Task<Offers> GetDelayedPurchases(Data::ShopOffersList offerList) = 0;
-  // True lets the shop grant the offer. Store the grant right after the co_await. A delayed
-  // purchase does not count in PurchasesMade.
+  // True lets the shop grant the offer. Store the grant right after the co_await, and count it in
+  // PurchasesMade in the same save.
   virtual Engine::Task<bool> ConsumeDelayedPurchase(Data::ShopOfferData offerData) = 0;
 };
 

@@ -1,8 +1,10 @@
 #include "game/session_tracking.h"
 
 #include "data/user_data_manager.h"
+#include "engine/core/files.h"
 #include "engine/scene/scenes.h"
 #include "support/play_test.h"
+#include "support/player_record.h"
 
 namespace Game {
 namespace {
@@ -69,6 +71,27 @@ TEST_F(Interstitials, ARunEndedJustAfterAClearedBoardShowsOnlyOne) {
   EXPECT_FALSE(State().FindButton("AdClose"));
   Press("AdClose");
   WaitForScene("GameOver");
+}
+
+TEST_F(Interstitials, StopOnceAPurchaseOfTheLastRunIsDelivered) {
+  Engine::Files::Replace(Folder.Path() + "/test-store-purchases.json",
+                         R"([{"ProductId":"coins_small","TransactionId":"a"}])");
+  Launch({.Save = R"({"FTUEState":1,"SessionCount":9})"});
+  WaitForLabel("2,000");
+  WaitForNoPopup();
+  EXPECT_EQ(Testing::Record().PurchasesMade, 1u);
+
+  Press("Play");
+  EnterRun();
+  const Data::DifficultyAdjustment oneRun{.Layers = 1, .InitalLayerTileCount = 3};
+  DealBoard(oneRun);
+  TapAll("aaa");
+  WaitFor("the third board", [&] { return Play().BoardIndex == 2 && Play().Input; });
+  TapAll("aaa");
+  WaitFor("the fourth board or an ad", [&] {
+    return State().FindButton("AdClose") || (Play().BoardIndex == 3 && Play().Input);
+  });
+  EXPECT_FALSE(State().FindButton("AdClose"));
 }
 
 }  // namespace

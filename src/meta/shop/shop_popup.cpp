@@ -59,9 +59,13 @@ void StorePurchase(ShopPurchaseStatus status, const ShopOfferData& offer,
   });
 }
 
+// Counted in the save of its grant, like a purchase made in the shop: the journal knows of that
+// save, so a purchase counts once however the game was killed.
 void StoreDelayedPurchase(const ShopOfferData& offer) {
-  UserDataManager::Instance().ChangeData(
-      Data::ViewUpdate::Deferred, [&](Data::UserData& record) { Meta::AddOffer(record, offer); });
+  UserDataManager::Instance().ChangeData(Data::ViewUpdate::Deferred, [&](Data::UserData& record) {
+    ++record.PurchasesMade;
+    Meta::AddOffer(record, offer);
+  });
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,11 +11,14 @@
 #include "game/board/board_component.h"
 #include "platform/platform_main.h"
 #include "platform/stubs/platform_iap_stub.h"
+#include "sdk/clients.h"
+#include "sdk/store/test_store_client.h"
 #include "support/play_test.h"
 #include "support/player_record.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using Data::ShopOfferData;
 using Data::ShopPurchaseStatus;
 using enum Data::BoosterType;
@@ -38,6 +43,35 @@ struct ScriptedStore : Platform::Stubs::PlatformIAPStub {
     resolve(co_await Answer.Wait(), offer);
     Answer = {};
   }
+};
+
+// The test store, which keeps the save folder as two kills would leave it once a grant has been
+// saved, but before its purchase is confirmed: first with the journal's note still open, so that
+// only the record on disk tells, then with the note closed.
+struct StoreThatKeepsKills : Sdk::TestStoreClient {
+  StoreThatKeepsKills(std::string folder, std::list<Testing::TempFolder>& kills)
+      : Folder(std::move(folder)), Kills(kills) {}
+
+  void ConfirmPurchase(const std::string& transactionId) override {
+    const std::string journal = Keep() + "/game-purchase-grants.json";
+    std::string notes = Engine::Files::Read(journal);
+    const std::string closed = R"("Granted":true})";
+    const auto last = notes.rfind(closed);
+    ASSERT_NE(last, std::string::npos) << notes;
+    notes.replace(last, closed.size(), R"("Granted":false})");
+    Engine::Files::Replace(journal, notes);
+    Keep();
+    TestStoreClient::ConfirmPurchase(transactionId);
+  }
+
+  const std::string& Keep() {
+    const std::string& path = Kills.emplace_back().Path();
+    fs::copy(Folder, path, fs::copy_options::recursive);
+    return path;
+  }
+
+  std::string Folder;
+  std::list<Testing::TempFolder>& Kills;
 };
 
 class ShopTest : public Testing::PlayTest {
@@ -85,6 +119,16 @@ class ShopTest : public Testing::PlayTest {
     for (const auto type : {UNDO, RECALL, SHUFFLE})
       EXPECT_EQ(record.GetBoosterAmountByType(type), eachBooster);
     EXPECT_EQ(record.PurchasesMade, purchases);
+  }
+
+  void LeaveUnconfirmed(std::string_view purchases) {
+    Engine::Files::Replace(Folder.Path() + "/test-store-purchases.json", std::string(purchases));
+  }
+
+  void RestoreFolder(const Testing::TempFolder& copy) {
+    Quit();
+    for (const auto& entry : fs::directory_iterator(Folder.Path())) fs::remove_all(entry.path());
+    fs::copy(copy.Path(), Folder.Path(), fs::copy_options::recursive);
   }
 
   void ExpectNothingMoreAfterRelaunch(unsigned coins, unsigned eachBooster, unsigned purchases) {
@@ -141,9 +185,8 @@ TEST_F(ShopTest, CancellingLeadsBackToTheOffers) {
 }
 
 TEST_F(ShopTest, TheMenuHandsOverDelayedPurchasesOnce) {
-  Engine::Files::Replace(Folder.Path() + "/test-store-purchases.json",
-                         R"([{"ProductId":"starter_bundle","TransactionId":"a"},
-                             {"ProductId":"coins_small","TransactionId":"b"}])");
+  LeaveUnconfirmed(R"([{"ProductId":"starter_bundle","TransactionId":"a"},
+                       {"ProductId":"coins_small","TransactionId":"b"}])");
   Launch({.Save = s_poorPlayer});
   WaitForLabel("3,000");
   WaitForLabel("2,000");
@@ -151,7 +194,37 @@ TEST_F(ShopTest, TheMenuHandsOverDelayedPurchasesOnce) {
   WaitForLabel("5,010");
   Press("Coins");
   EXPECT_EQ(BuyButtons().size(), 6u);
-  ExpectNothingMoreAfterRelaunch(5010, 3, 0);
+  ExpectNothingMoreAfterRelaunch(5010, 3, 2);
+}
+
+TEST_F(ShopTest, APaidPurchaseCountsOnceWhereverTheGameIsKilled) {
+  // Paid for in the last run, which was killed before the store delivered it.
+  LeaveUnconfirmed(R"([{"ProductId":"coins_small","TransactionId":"a"}])");
+  Launch({.Save = s_poorPlayer});
+  std::list<Testing::TempFolder> kills;
+  Sdk::Clients::Instance().Store = std::make_unique<StoreThatKeepsKills>(Folder.Path(), kills);
+  WaitForLabel("2,000");
+  WaitForNoPopup();
+  ExpectRecord(2010, 0, 1);
+  Press("Coins");
+  Buy(s_starterBundle);
+  Press("StoreConfirm");
+  WaitForNoPopup();
+  ExpectRecord(5010, 3, 2);
+
+  // Killed twice before the delayed purchase was confirmed, then twice before the one bought in the
+  // shop.
+  const struct {
+    unsigned Coins, EachBooster, Purchases;
+  } cases[] = {{2010, 0, 1}, {2010, 0, 1}, {5010, 3, 2}, {5010, 3, 2}};
+  ASSERT_EQ(kills.size(), std::size(cases));
+  auto kill = kills.begin();
+  for (const auto& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    RestoreFolder(*kill++);
+    ExpectNothingMoreAfterRelaunch(test.Coins, test.EachBooster, test.Purchases);
+    ExpectNothingMoreAfterRelaunch(test.Coins, test.EachBooster, test.Purchases);
+  }
 }
 
 TEST_F(ShopTest, DismissingTheErrorOfADelayedPurchaseClosesTheShop) {
@@ -163,7 +236,7 @@ TEST_F(ShopTest, DismissingTheErrorOfADelayedPurchaseClosesTheShop) {
   WaitForLabelStarting("Your purchase could not be delivered");
   Press("Continue");
   WaitForNoPopup();
-  ExpectRecord(110, 0, 0);
+  ExpectRecord(110, 0, 1);
 }
 
 TEST_F(ShopTest, ErrorsAreShownAndGrantNothing) {
