@@ -68,6 +68,13 @@ void LoopbackBackend::AnswerData(const std::string& call, const std::string& dat
 void LoopbackBackend::Mend() {
   const std::lock_guard lock(_mutex);
   _forcedAnswers.clear();
+  _heldCalls.clear();
+  _stalled = false;
+}
+
+void LoopbackBackend::Hold(const std::string& call) {
+  const std::lock_guard lock(_mutex);
+  _heldCalls.insert(call);
   _stalled = false;
 }
 
@@ -80,15 +87,29 @@ std::vector<Value> LoopbackBackend::Requests(const std::string& call) const {
   return bodies;
 }
 
+std::vector<std::string> LoopbackBackend::SignedCalls() const {
+  std::vector<std::string> calls;
+  for (const auto& request : _server.Requests()) {
+    if (request.Header("X-Authorization") == s_ticket)
+      calls.push_back(request.Path.substr(s_prefix.size()));
+  }
+  return calls;
+}
+
 LoopbackServer::Response LoopbackBackend::Serve(const LoopbackServer::Request& request) {
   if (request.Method != "POST" || !request.Path.starts_with(s_prefix)) return {404};
   const std::string call = request.Path.substr(s_prefix.size());
 
   const std::lock_guard lock(_mutex);
-  if (_forcedAnswers.contains(call)) {
-    if (_forcedAnswers[call].Stall) _stalled = true;
-    return _forcedAnswers[call];
-  }
+  LoopbackServer::Response response = Respond(call, request);
+  if (_heldCalls.contains(call)) response.Stall = true;
+  if (response.Stall) _stalled = true;
+  return response;
+}
+
+LoopbackServer::Response LoopbackBackend::Respond(const std::string& call,
+                                                  const LoopbackServer::Request& request) {
+  if (_forcedAnswers.contains(call)) return _forcedAnswers[call];
   if (!call.starts_with("Login") && request.Header("X-Authorization") != s_ticket)
     return Failure(401, "NotAuthenticated", "The session ticket is missing");
   try {
@@ -105,6 +126,7 @@ Value LoopbackBackend::Perform(const std::string& call, const Value& request) {
     if (request["TitleId"].AsText() != s_titleId || credential.AsText().empty())
       throw DataError("unknown title or player");
     data.Set("SessionTicket", s_ticket);
+    data.Set("PlayFabId", _account.Id);
   } else if (call == "GetAccountInfo") {
     data.Set("AccountInfo",
              Value::Map{{"PlayFabId", _account.Id}, {"TitleInfo", ProfileOf(_account)}});

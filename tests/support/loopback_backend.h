@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,16 +47,23 @@ class LoopbackBackend {
   // A well-formed success with this JSON text as its data.
   void AnswerData(const std::string& call, const std::string& data);
   void Mend();
-  // A request has run into a stall since the last switch.
+  // Answers that call as it would, and does what it asks, but sends the answer only at Release.
+  // It holds until Mend.
+  void Hold(const std::string& call);
+  void Release() { _server.Release(); }
+  // A request has run into a stall or a hold since the last switch.
   [[nodiscard]] bool HasStalled() const { return _stalled; }
 
   // The bodies of the requests for that call, in the order of their arrival.
   [[nodiscard]] std::vector<Engine::Value> Requests(const std::string& call) const;
+  // The calls that carried the session ticket, in the order of their arrival.
+  [[nodiscard]] std::vector<std::string> SignedCalls() const;
 
   // Answers without going through a socket, and does not record the request.
   LoopbackServer::Response Serve(const LoopbackServer::Request& request);
 
  private:
+  LoopbackServer::Response Respond(const std::string& call, const LoopbackServer::Request& request);
   // Throws Engine::DataError for a request that the backend would refuse.
   Engine::Value Perform(const std::string& call, const Engine::Value& request);
   [[nodiscard]] Engine::Value Leaderboard(const Engine::Value& request) const;
@@ -64,6 +72,7 @@ class LoopbackBackend {
   Player _account{.Id = s_playerId};
   std::vector<Player> _rivals;
   std::map<std::string, LoopbackServer::Response> _forcedAnswers;
+  std::set<std::string> _heldCalls;
   std::atomic<bool> _stalled = false;
   // Last, so that it stops serving before the rest goes.
   LoopbackServer _server{[this](const auto& request) { return Serve(request); }};

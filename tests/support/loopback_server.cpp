@@ -1,6 +1,7 @@
 #include "support/loopback_server.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -26,7 +27,10 @@ struct LoopbackServer::State {
     std::unique_lock lock(Mutex);
     Received.push_back(request);
     const Response response = Answer ? Answer(request) : Response{};
-    if (response.Stall) OnStopping.wait(lock, [this] { return Stopping; });
+    if (response.Stall) {
+      const std::uint64_t releases = Releases;
+      OnRelease.wait(lock, [&] { return Stopping || Releases != releases; });
+    }
     out.status = response.Status;
     out.body = response.Body;
     for (const auto& [name, value] : response.Headers) out.set_header(name, value);
@@ -37,8 +41,9 @@ struct LoopbackServer::State {
   int Port = 0;
 
   std::mutex Mutex;
-  std::condition_variable OnStopping;
+  std::condition_variable OnRelease;
   bool Stopping = false;
+  std::uint64_t Releases = 0;
   Handler Answer;
   std::vector<Request> Received;
 };
@@ -65,7 +70,7 @@ LoopbackServer::~LoopbackServer() {
     const std::lock_guard lock(_state->Mutex);
     _state->Stopping = true;
   }
-  _state->OnStopping.notify_all();
+  _state->OnRelease.notify_all();
   _state->Server.stop();
   _state->Listener.join();
 }
@@ -73,6 +78,14 @@ LoopbackServer::~LoopbackServer() {
 void LoopbackServer::SetHandler(Handler handler) {
   const std::lock_guard lock(_state->Mutex);
   _state->Answer = std::move(handler);
+}
+
+void LoopbackServer::Release() {
+  {
+    const std::lock_guard lock(_state->Mutex);
+    ++_state->Releases;
+  }
+  _state->OnRelease.notify_all();
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {

@@ -25,7 +25,7 @@ class LoopbackServer {
     int Status = 200;
     std::string Body;
     std::map<std::string, std::string> Headers;
-    // Holds the answer back for as long as the server lives.
+    // Holds the answer back until Release, or for as long as the server lives.
     bool Stall = false;
   };
   // Called on the server's threads, one call at a time. It must not touch the engine.
@@ -36,6 +36,8 @@ class LoopbackServer {
   ~LoopbackServer();
 
   void SetHandler(Handler handler);
+  // Lets the answers held back so far go.
+  void Release();
 
   // "http://127.0.0.1:<port>" and then `path`.
   [[nodiscard]] std::string Url(const std::string& path = "") const;
