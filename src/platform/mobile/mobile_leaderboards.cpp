@@ -10,6 +10,7 @@
 #include "platform/mobile/avatar_address.h"
 #include "platform/mobile/backend/play_fab_account_info.h"
 #include "platform/mobile/backend/play_fab_leaderboards.h"
+#include "platform/mobile/backend/play_fab_login.h"
 #include "utils/string_util.h"
 
 namespace Platform::Mobile {
@@ -43,10 +44,13 @@ std::string NameOf(const Sdk::PlayerProfile& profile) {
 // In ascending order.
 LeaderboardEntries ConvertLeaderboardEntries(const Sdk::Leaderboard& received,
                                              bool pruneYourEntry) {
-  const auto playerId = PlayFabAccountInfo::PlayFabId();
+  // Either of them may be unknown, and the player's own row would come back as a rival.
+  const auto accountId = PlayFabAccountInfo::PlayFabId();
+  const auto loginId = PlayFabLogin::LoggedInPlayFabId();
+  const auto isPlayer = [&](const std::string& id) { return id == accountId || id == loginId; };
   LeaderboardEntries rows;
   for (const Sdk::PlayerLeaderboardEntry& row : std::views::reverse(received)) {
-    if ((pruneYourEntry && row.PlayFabId == playerId) || row.StatValue < 0) continue;
+    if ((pruneYourEntry && isPlayer(row.PlayFabId)) || row.StatValue < 0) continue;
     rows.push_back({.Score = static_cast<std::uint32_t>(row.StatValue),
                     .Rank = static_cast<std::uint32_t>(std::max(row.Position, 0)),
                     .Name = NameOf(row.Profile),

@@ -44,6 +44,14 @@ std::string ReadSessionTicket(const Value& data) {
   return ReadToken(data["SessionTicket"], s_maxTicketBytes);
 }
 
+std::optional<std::string> ReadLoginPlayFabId(const Value& data) {
+  try {
+    return ReadToken(data["PlayFabId"], s_maxIdBytes);
+  } catch (const DataError&) {
+    return std::nullopt;
+  }
+}
+
 UserAccountInfo ReadAccountInfo(const Value& data) {
   const Value& account = data["AccountInfo"];
   return {ReadToken(account["PlayFabId"], s_maxIdBytes), ReadProfile(account["TitleInfo"])};

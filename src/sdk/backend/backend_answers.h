@@ -8,6 +8,9 @@
 namespace Sdk::BackendAnswers {
 
 [[nodiscard]] std::string ReadSessionTicket(const Engine::Value& data);
+// The player whom a login signed in. None when the answer leaves the id out or spoils it, which
+// costs the login nothing.
+[[nodiscard]] std::optional<std::string> ReadLoginPlayFabId(const Engine::Value& data);
 [[nodiscard]] UserAccountInfo ReadAccountInfo(const Engine::Value& data);
 // A row without a usable score is left out, so that one bad row does not cost the others.
 [[nodiscard]] Leaderboard ReadLeaderboard(const Engine::Value& data, int maxRows);

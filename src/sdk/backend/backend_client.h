@@ -58,6 +58,8 @@ class IBackendClient {
   virtual ~IBackendClient() = default;
 
   [[nodiscard]] virtual bool IsLoggedIn() const = 0;
+  // As the login's answer named the player; none while signed out or when the answer did not.
+  [[nodiscard]] virtual std::optional<std::string> LoggedInPlayFabId() const = 0;
   // Both make the account if it is new.
   virtual Call<> LoginWithCustomID(std::string customId) = 0;
   virtual Call<> LoginWithGooglePlayGamesServices(std::optional<std::string> serverAuthCode) = 0;

@@ -98,6 +98,7 @@ Call<> HttpBackendClient::Login(std::string call, std::string_view field,
   body.Set("TitleId", _titleId);
   return Send<std::monostate>(std::move(call), std::move(body), [this](const Value& data) {
     _sessionTicket = BackendAnswers::ReadSessionTicket(data);
+    _playFabId = BackendAnswers::ReadLoginPlayFabId(data);
     _secrets.push_back(_sessionTicket);
     return std::monostate();
   });

@@ -15,6 +15,7 @@ class HttpBackendClient final : public IBackendClient, public Engine::Object {
   HttpBackendClient();
 
   [[nodiscard]] bool IsLoggedIn() const override { return !_sessionTicket.empty(); }
+  [[nodiscard]] std::optional<std::string> LoggedInPlayFabId() const override { return _playFabId; }
   Call<> LoginWithCustomID(std::string customId) override;
   Call<> LoginWithGooglePlayGamesServices(std::optional<std::string> serverAuthCode) override;
   Call<UserAccountInfo> GetAccountInfo() override;
@@ -39,6 +40,7 @@ class HttpBackendClient final : public IBackendClient, public Engine::Object {
   std::string _titleId;
   std::string _address;
   std::string _sessionTicket;
+  std::optional<std::string> _playFabId;
   // A backend may quote what it was sent, so these are struck from its messages.
   std::vector<std::string> _secrets;
 };

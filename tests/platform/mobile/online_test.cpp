@@ -56,6 +56,12 @@ class OnlineTest : public MobileTest {
     return rows;
   }
 
+  static std::vector<std::uint32_t> ScoresOf(const LeaderboardEntries& rows) {
+    std::vector<std::uint32_t> scores;
+    for (const auto& row : rows) scores.push_back(row.Score);
+    return scores;
+  }
+
   static auto IsFallbackAvatar() {
     const std::string folder = Engine::App::DataPath() + "/Avatars/";
     return AnyOf(folder + "f_0.jpg", folder + "f_1.jpg");
@@ -239,6 +245,31 @@ TEST_F(OnlineTest, RivalsJoinTheDummiesWithoutThePlayerOrTheUnreachableBest) {
               ElementsAre("Rival 0 https://example.com/0.png", "Rival 1 https://example.com/1.png",
                           "Rival 2 https://example.com/2.png"));
   EXPECT_EQ(RealRows(PlatformMain::Leaderboards().GetHighScores(4200)).size(), 4u);
+}
+
+TEST_F(OnlineTest, ThePlayersOwnRowIsNoRivalWhicheverAnswerNamedThePlayer) {
+  // Above the lowest dummy, so that the player's row never takes the rival's place.
+  Backend.AddRival({.Id = "R1", .DisplayName = "Rival", .Scores = {{"theme2", 90000}}});
+  const std::pair<const char*, std::function<void()>> unknowns[] = {
+      {"account unread", [this] { Backend.Fail("GetAccountInfo"); }},
+      {"login without the id",
+       [this] {
+         Backend.AnswerData("LoginWithCustomID",
+                            fmt::format(R"({{"SessionTicket":"{}"}})", LoopbackBackend::s_ticket));
+       }},
+  };
+  for (const auto& [name, unknown] : unknowns) {
+    SCOPED_TRACE(name);
+    Backend.Mend();
+    unknown();
+    StartInTheme();
+    ASSERT_TRUE(Await(PlatformMain::Leaderboards().SetHighScore(4200)));
+
+    EXPECT_THAT(ScoresOf(RealRows(Await(PlatformMain::Leaderboards().UpdateHighScores()))),
+                ElementsAre(90000u));
+    EXPECT_THAT(ScoresOf(RealRows(PlatformMain::Leaderboards().GetHighScores(5000))),
+                ElementsAre(5000u, 90000u));
+  }
 }
 
 TEST_F(OnlineTest, HostileRowsAreDroppedOrMadeHarmless) {

@@ -45,6 +45,8 @@ Task<bool> AwaitLogin(std::string name, Sdk::IBackendClient::Call<> login) {
 
 bool IsLoggedIn() { return Backend().IsLoggedIn(); }
 
+std::optional<std::string> LoggedInPlayFabId() { return Backend().LoggedInPlayFabId(); }
+
 Task<bool> LoginWithCustomID(std::string customID) {
   if (IsLoggedIn()) co_return true;
   co_return co_await AwaitLogin("LoginWithCustomID", Backend().LoginWithCustomID(customID));

@@ -17,6 +17,8 @@ struct LoginOptions {
 };
 
 [[nodiscard]] bool IsLoggedIn();
+// The player as the login's answer named them, known even when the account could not be read.
+[[nodiscard]] std::optional<std::string> LoggedInPlayFabId();
 Engine::Task<bool> LoginWithCustomID(std::string customID);
 Engine::Task<bool> LoginWithGPGS(std::optional<std::string> serverAuthCode, LoginOptions options);
 
