@@ -63,6 +63,9 @@ class IBackendClient {
   // Both make the account if it is new.
   virtual Call<> LoginWithCustomID(std::string customId) = 0;
   virtual Call<> LoginWithGooglePlayGamesServices(std::optional<std::string> serverAuthCode) = 0;
+  // The logins under way sign nothing in, whatever their answers. Those still come, so that an
+  // error among them is still reported.
+  virtual void GiveUpLogins() = 0;
 
   virtual Call<UserAccountInfo> GetAccountInfo() = 0;
   virtual Call<> UpdateUserTitleDisplayName(std::string displayName) = 0;

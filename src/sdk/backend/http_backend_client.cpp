@@ -96,12 +96,15 @@ Call<> HttpBackendClient::Login(std::string call, std::string_view field,
   }
   body.Set("CreateAccount", true);
   body.Set("TitleId", _titleId);
-  return Send<std::monostate>(std::move(call), std::move(body), [this](const Value& data) {
-    _sessionTicket = BackendAnswers::ReadSessionTicket(data);
-    _playFabId = BackendAnswers::ReadLoginPlayFabId(data);
-    _secrets.push_back(_sessionTicket);
-    return std::monostate();
-  });
+  return Send<std::monostate>(std::move(call), std::move(body),
+                              [this, sent = _loginsGivenUp](const Value& data) {
+                                std::string ticket = BackendAnswers::ReadSessionTicket(data);
+                                _secrets.push_back(ticket);
+                                if (sent != _loginsGivenUp) return std::monostate();
+                                _sessionTicket = std::move(ticket);
+                                _playFabId = BackendAnswers::ReadLoginPlayFabId(data);
+                                return std::monostate();
+                              });
 }
 
 Call<Leaderboard> HttpBackendClient::GetRows(std::string call, Value body, int maxResultsCount) {

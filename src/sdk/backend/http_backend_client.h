@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/value.h"
@@ -18,6 +19,7 @@ class HttpBackendClient final : public IBackendClient, public Engine::Object {
   [[nodiscard]] std::optional<std::string> LoggedInPlayFabId() const override { return _playFabId; }
   Call<> LoginWithCustomID(std::string customId) override;
   Call<> LoginWithGooglePlayGamesServices(std::optional<std::string> serverAuthCode) override;
+  void GiveUpLogins() override { ++_loginsGivenUp; }
   Call<UserAccountInfo> GetAccountInfo() override;
   Call<> UpdateUserTitleDisplayName(std::string displayName) override;
   Call<> UpdateAvatarUrl(std::string imageUrl) override;
@@ -41,6 +43,8 @@ class HttpBackendClient final : public IBackendClient, public Engine::Object {
   std::string _address;
   std::string _sessionTicket;
   std::optional<std::string> _playFabId;
+  // A login's answer signs the player in only if this has not moved since it was sent.
+  std::uint64_t _loginsGivenUp = 0;
   // A backend may quote what it was sent, so these are struck from its messages.
   std::vector<std::string> _secrets;
 };

@@ -2,9 +2,12 @@
 
 #include "data/theme_config.h"
 #include "engine/app.h"
+#include "engine/net/http.h"
 #include "platform/mobile/backend/play_fab_account_info.h"
 #include "platform/mobile/backend/play_fab_leaderboards.h"
+#include "platform/mobile/backend/play_fab_login.h"
 #include "platform/mobile/mobile_test.h"
+#include "sdk/backend/http_backend_client.h"
 #include "support/loopback_backend.h"
 
 namespace Testing {
@@ -123,6 +126,37 @@ TEST_F(OnlineTest, ABadLoginLeavesThePlayerOffline) {
     EXPECT_FALSE(Logged.Has("Playfab LoginWithCustomID() success"));
     EXPECT_THAT(Backend.Requests("GetAccountInfo"), IsEmpty());
     ExpectNoSecretLogged();
+  }
+}
+
+TEST_F(OnlineTest, ALoginAnsweredAfterItsTimeOutLeavesThePlayerSignedOut) {
+  const std::pair<const char*, std::function<void()>> lateAnswers[] = {
+      {"success", [] {}},
+      {"error", [this] { Backend.Fail("LoginWithCustomID"); }},
+  };
+  for (const auto& [name, answer] : lateAnswers) {
+    SCOPED_TRACE(name);
+    Backend.Mend();
+    answer();
+    Backend.Hold("LoginWithCustomID");
+    Start();
+    ASSERT_TRUE(Logged.Has("Playfab LoginWithCustomID() timed out"));
+    Backend.Release();
+    Engine::Http::Instance().WaitForRequests(5s);
+    Step(2);
+    ASSERT_LT(Time::Now(), Sdk::HttpBackendClient::s_timeout);
+
+    EXPECT_FALSE(PlayFabLogin::IsLoggedIn());
+    EXPECT_FALSE(Logged.Has("Playfab LoginWithCustomID() success"));
+    // A late error is still reported.
+    EXPECT_EQ(Logged.Has("/Client/LoginWithCustomID: ServiceUnavailable"),
+              std::string_view(name) == "error");
+    Await(PlatformMain::Leaderboards().SetHighScore(4200));
+    Await(PlatformMain::Leaderboards().UpdateHighScores());
+    Await(PlayFabAccountInfo::UpdateAccountInfo());
+    AddCoins(1);
+    Run(1s);
+    EXPECT_THAT(Backend.SignedCalls(), IsEmpty());
   }
 }
 

@@ -36,6 +36,8 @@ Task<bool> AwaitLogin(std::string name, Sdk::IBackendClient::Call<> login) {
     if (*status != RequestStatus::PENDING) return;
     *status = RequestStatus::TIMED_OUT;
     Log::Info("Playfab {}() timed out", name);
+    // Or a late answer would sign in a session that went on without an account.
+    Backend().GiveUpLogins();
   });
   co_await Until([&] { return *status != RequestStatus::PENDING; });
   co_return *status == RequestStatus::SUCCESS;
