@@ -26,23 +26,40 @@ AnalyticsEventQueue AnalyticsEventQueue::FromStorage() {
   AnalyticsEventQueue queue;
   queue._stored = queue._storage.LoadData<Stored>().value_or(Stored{});
   // One broken text would spoil every batch, and the collector would never accept another event.
+  const std::size_t length = queue.Length();
   if (const auto dropped = std::erase_if(queue._stored._queuedEventJSONs, IsDamaged)) {
     Engine::Log::Warning("Dropped {} damaged analytics events.", dropped);
-    queue.WriteToStorage();
   }
+  queue.DropOverflow();
+  if (queue.Length() != length) queue.WriteToStorage();
   return queue;
 }
 
 void AnalyticsEventQueue::AddEvent(const AnalyticsEvent& event) {
   const std::string& text = _stored._queuedEventJSONs.emplace_back(event.GetEventJSON());
   Engine::Log::Info("Analytics Event Queued: {}", text);
+  DropOverflow();
   WriteToStorage();
 }
 
-void AnalyticsEventQueue::Acknowledge(std::size_t count) {
-  auto& texts = _stored._queuedEventJSONs;
-  texts.erase(texts.begin(), texts.begin() + std::min(count, texts.size()));
+void AnalyticsEventQueue::AcknowledgeUntil(std::uint64_t end) {
+  DropOldest(end > _front ? end - _front : 0);
   WriteToStorage();
+}
+
+void AnalyticsEventQueue::DropOverflow() {
+  if (Length() <= s_maxLength) return;
+  const std::size_t count = Length() - s_maxLength;
+  Engine::Log::Warning("Dropped the {} oldest analytics events: the queue keeps at most {}.", count,
+                       s_maxLength);
+  DropOldest(count);
+}
+
+void AnalyticsEventQueue::DropOldest(std::size_t count) {
+  auto& texts = _stored._queuedEventJSONs;
+  count = std::min(count, texts.size());
+  texts.erase(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(count));
+  _front += count;
 }
 
 }  // namespace Services::Analytics

@@ -90,9 +90,10 @@ Task<> AnalyticsManager::WaitForQueuedEvents() {
   while (true) {
     co_await Until([this] { return _eventQueue->Length() > 0; });
     co_await Delay(_config.QueueDelay);
-    const std::size_t batchSize = _eventQueue->Length();
+    // Older events may be dropped while the batch is out, so its end is held as a position.
+    const std::uint64_t batchEnd = _eventQueue->Front() + _eventQueue->Length();
     std::string batch = fmt::format("[{}]", fmt::join(_eventQueue->GetQueueJSONs(), ","));
-    if (co_await SendEventsJSON(std::move(batch))) _eventQueue->Acknowledge(batchSize);
+    if (co_await SendEventsJSON(std::move(batch))) _eventQueue->AcknowledgeUntil(batchEnd);
   }
 }
 

@@ -19,9 +19,27 @@ namespace {
 using Engine::Value;
 using Testing::Always;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr const char* s_apiKey = "very-secret-key";
+
+// The text of a queued funnel step, padded to about that many bytes.
+std::string StepText(std::size_t step, std::size_t bytes = 0) {
+  std::string text =
+      fmt::format(R"({{"eventName":"Funnel Step","payload":{{"Step ID":"s{}"}}}})", step);
+  text.insert(
+      text.size() - 2,
+      fmt::format(R"(,"Pad":"{}")", std::string(bytes - std::min(bytes, text.size() + 9), 'x')));
+  return text;
+}
+
+std::vector<std::string> StepIds(std::size_t first, std::size_t end) {
+  std::vector<std::string> ids;
+  for (std::size_t step = first; step < end; ++step) ids.push_back(fmt::format("s{}", step));
+  return ids;
+}
 
 struct FakeSession : IAnalyticsSessionInfo {
   bool EntryPointFails = false;
@@ -75,6 +93,11 @@ class AnalyticsManagerTest : public Testing::RuntimeTest {
     return events;
   }
   std::vector<std::string> StoredSteps() const { return Testing::StepsOf(Stored()); }
+  void Store(const std::vector<std::string>& texts) const {
+    Engine::Files::Replace(
+        QueuePath(),
+        Engine::ToJson(Value::Map{{"_queuedEventJSONs", Value::List(texts.begin(), texts.end())}}));
+  }
   std::vector<std::string> SentSteps() const { return Testing::StepsOf(EventsSentTo(Collector)); }
 
   Testing::LoopbackServer Collector;
@@ -164,6 +187,32 @@ TEST_F(AnalyticsManagerTest, ABatchInFlightStaysInTheFileAndAStalledUploadTimesO
   Clock.Advance(20s);
   ASSERT_TRUE(RunUntil([&] { return Stored().empty(); }));
   EXPECT_THAT(SentSteps(), ElementsAre("a", "a", "b"));
+}
+
+TEST_F(AnalyticsManagerTest, TheQueueKeepsTheNewestThousandEventsEvenWhileABatchIsOut) {
+  std::vector<std::string> texts;
+  for (std::size_t step = 0; step < 1003; ++step) texts.push_back(StepText(step));
+  Store(texts);
+  Initialize();
+  Step();
+  Step(2, 300ms);  // The upload starts in the second of these frames.
+  ASSERT_FALSE(Logged.Has("Successfuly sent"));
+  EXPECT_THAT(Logged.Problems(), ElementsAre(HasSubstr("Dropped the 3 oldest analytics events")));
+
+  // The oldest events are in the batch that is out. They are dropped, and still acknowledged.
+  AnalyticsManager::Instance().QueueEvent(AnalyticsAdFinishedEvent({}));
+  AnalyticsManager::Instance().QueueEvent(AnalyticsAdFinishedEvent({}));
+  EXPECT_EQ(Stored().size(), 1000u);
+  EXPECT_EQ(StoredSteps().front(), "s5");
+  EXPECT_EQ(Logged.Count("Dropped the 1 oldest analytics events"), 2);
+
+  ASSERT_TRUE(RunUntil([&] { return Logged.Has("Successfuly sent"); }));
+  std::vector<std::string> steps = SentSteps();
+  ASSERT_THAT(Collector.Requests(), testing::SizeIs(1));
+  const std::vector<std::string> stored = StoredSteps();
+  steps.insert(steps.end(), stored.begin(), stored.end());
+  EXPECT_THAT(steps, ElementsAreArray(StepIds(3, 1003)));
+  EXPECT_EQ(Stored().back()["eventName"].AsText(), "Ad Finished");
 }
 
 TEST_F(AnalyticsManagerTest, ARefusedBatchIsTriedAgainAheadOfNewerEvents) {
