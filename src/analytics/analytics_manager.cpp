@@ -11,6 +11,11 @@
 #include "engine/prelude.h"
 
 namespace Services::Analytics {
+namespace {
+
+bool IsRefusedForGood(int status) { return status / 100 == 4 && status != 408 && status != 429; }
+
+}  // namespace
 
 AnalyticsManager::AnalyticsManager() : _sessionId(Random::NewGuid()) {}
 
@@ -91,26 +96,35 @@ Task<> AnalyticsManager::WaitForQueuedEvents() {
     co_await Until([this] { return _eventQueue->Length() > 0; });
     co_await Delay(_config.QueueDelay);
     // Older events may be dropped while the batch is out, so its end is held as a position.
-    const std::uint64_t batchEnd = _eventQueue->Front() + _eventQueue->Length();
+    const std::size_t batchLength = _eventQueue->Length();
+    const std::uint64_t batchEnd = _eventQueue->Front() + batchLength;
     std::string batch = fmt::format("[{}]", fmt::join(_eventQueue->GetQueueJSONs(), ","));
-    if (co_await SendEventsJSON(std::move(batch))) _eventQueue->AcknowledgeUntil(batchEnd);
+    if (co_await SendEventsJSON(std::move(batch), batchLength) != Upload::Failed)
+      _eventQueue->AcknowledgeUntil(batchEnd);
   }
 }
 
-Task<bool> AnalyticsManager::SendEventsJSON(std::string eventsJSON) {
-  const Engine::HttpResponse response = co_await Engine::Http::Instance().Send({
+Task<AnalyticsManager::Upload> AnalyticsManager::SendEventsJSON(std::string eventsJSON,
+                                                                std::size_t eventCount) {
+  Engine::HttpRequest request{
       .Verb = Engine::HttpRequest::Method::Put,
       .Url = _config.TrackingEndpoint,
       .Headers = {{"Content-Type", "application/json"}, {"x-api-key", _config.TrackingAPIKey}},
       .Body = eventsJSON,
-  });
+  };
+  const Engine::HttpResponse response = co_await Engine::Http::Instance().Send(std::move(request));
   if (response.Succeeded()) {
     Log::Info("Successfuly sent events json: {}", eventsJSON);
-  } else {
-    Log::Warning("The analytics upload failed: {}", response.Error);
-    Log::Error("Failed to send events json: {}", eventsJSON);
+    co_return Upload::Delivered;
   }
-  co_return response.Succeeded();
+  if (IsRefusedForGood(response.Status)) {
+    Log::Error("The collector refused {} analytics events with HTTP {}, so they are dropped.",
+               eventCount, response.Status);
+    co_return Upload::Refused;
+  }
+  Log::Warning("The analytics upload failed: {}", response.Error);
+  Log::Error("Failed to send events json: {}", eventsJSON);
+  co_return Upload::Failed;
 }
 
 }  // namespace Services::Analytics

@@ -17,6 +17,8 @@ class AnalyticsEvent;
 class AnalyticsManager : public Engine::Object {
  public:
   enum class ServiceState { UNINITIALIZED, INITIALIZING, INITIALIZED };
+  // Refused means for good: sending that batch again would only be refused again.
+  enum class Upload { Delivered, Refused, Failed };
 
   AnalyticsManager();
 
@@ -30,8 +32,8 @@ class AnalyticsManager : public Engine::Object {
   Engine::Task<> Report(std::unique_ptr<AnalyticsEvent> event);
   // Takes a prepared event without validating it.
   void QueueEvent(const AnalyticsEvent& event);
-  // One upload. True when the collector took it.
-  Engine::Task<bool> SendEventsJSON(std::string eventsJSON);
+  // One upload of a batch that holds `eventCount` events.
+  Engine::Task<Upload> SendEventsJSON(std::string eventsJSON, std::size_t eventCount);
 
   // Null for an event that the plan lacks.
   [[nodiscard]] const AnalyticsSchemaEvent* GetEventSchema(std::string_view eventName) const;

@@ -41,6 +41,14 @@ std::vector<std::string> StepIds(std::size_t first, std::size_t end) {
   return ids;
 }
 
+// Answers the requests with these statuses in turn, and with 200 after them.
+Testing::LoopbackServer::Handler InTurn(std::vector<int> statuses) {
+  return [statuses, next = std::size_t{0}](const Testing::LoopbackServer::Request&) mutable {
+    return Testing::LoopbackServer::Response{
+        .Status = next < statuses.size() ? statuses[next++] : 200, .Body = s_apiKey};
+  };
+}
+
 struct FakeSession : IAnalyticsSessionInfo {
   bool EntryPointFails = false;
 
@@ -189,6 +197,41 @@ TEST_F(AnalyticsManagerTest, ABatchInFlightStaysInTheFileAndAStalledUploadTimesO
   EXPECT_THAT(SentSteps(), ElementsAre("a", "a", "b"));
 }
 
+TEST_F(AnalyticsManagerTest, ABatchThatMaySucceedLaterIsTriedAgainAheadOfNewerEvents) {
+  // A time-out, a rate limit and the collector's own trouble.
+  Collector.SetHandler(InTurn({408, 429, 500, 503}));
+  Initialize();
+  VXAnalyticsFunnel::TrackStep("a");
+  ASSERT_TRUE(RunUntil([&] { return Logged.Has("Failed to send events json: [{"); }));
+  VXAnalyticsFunnel::TrackStep("b");
+  Run(400ms);
+  EXPECT_EQ(Collector.Requests().size(), 1u);
+  AwaitRequests(5);
+  ASSERT_TRUE(RunUntil([&] { return Stored().empty(); }));
+  EXPECT_THAT(SentSteps(), ElementsAre("a", "a", "b", "a", "b", "a", "b", "a", "b"));
+  EXPECT_EQ(Logged.Count("Failed to send events json: "), 4);
+}
+
+TEST_F(AnalyticsManagerTest, ABatchRefusedForGoodIsDroppedWithOneErrorLine) {
+  Collector.SetHandler(InTurn({400, 413, 404}));
+  Initialize();
+  const std::vector<std::vector<std::string>> batches = {{"a", "b"}, {"c"}, {"d"}, {"e"}};
+  for (std::size_t batch = 0; batch < batches.size(); ++batch) {
+    for (const std::string& step : batches[batch]) VXAnalyticsFunnel::TrackStep(step);
+    AwaitRequests(batch + 1);
+    ASSERT_TRUE(RunUntil([&] { return Stored().empty(); })) << batch;
+  }
+  EXPECT_THAT(SentSteps(), ElementsAre("a", "b", "c", "d", "e"));
+  EXPECT_THAT(Logged.Problems(),
+              ElementsAre("Could not load Local Data",
+                          "The collector refused 2 analytics events with HTTP 400, so they are "
+                          "dropped.",
+                          "The collector refused 1 analytics events with HTTP 413, so they are "
+                          "dropped.",
+                          "The collector refused 1 analytics events with HTTP 404, so they are "
+                          "dropped."));
+}
+
 TEST_F(AnalyticsManagerTest, TheQueueKeepsTheNewestThousandEventsEvenWhileABatchIsOut) {
   std::vector<std::string> texts;
   for (std::size_t step = 0; step < 1003; ++step) texts.push_back(StepText(step));
@@ -213,19 +256,6 @@ TEST_F(AnalyticsManagerTest, TheQueueKeepsTheNewestThousandEventsEvenWhileABatch
   steps.insert(steps.end(), stored.begin(), stored.end());
   EXPECT_THAT(steps, ElementsAreArray(StepIds(3, 1003)));
   EXPECT_EQ(Stored().back()["eventName"].AsText(), "Ad Finished");
-}
-
-TEST_F(AnalyticsManagerTest, ARefusedBatchIsTriedAgainAheadOfNewerEvents) {
-  Collector.SetHandler(Always({.Status = 403, .Body = s_apiKey}));
-  Initialize();
-  VXAnalyticsFunnel::TrackStep("a");
-  ASSERT_TRUE(RunUntil([&] { return Logged.Has("Failed to send events json: [{"); }));
-  VXAnalyticsFunnel::TrackStep("b");
-  Collector.SetHandler(Always({}));
-  Run(400ms);
-  EXPECT_EQ(Collector.Requests().size(), 1u);
-  AwaitRequests(2);
-  EXPECT_THAT(SentSteps(), ElementsAre("a", "a", "b"));
 }
 
 TEST_F(AnalyticsManagerTest, WithoutACollectorEventsAreOnlyLogged) {
