@@ -13,6 +13,22 @@
 namespace Services::Analytics {
 namespace {
 
+// A slow link carries a batch well within its time limit, and a large backlog goes in several.
+constexpr std::size_t s_maxBatchBytes = 64 << 10;
+// A collector may read a body long after the kernel has taken it, so no progress can be watched:
+// the time limit grows with the body instead, enough for a link this slow.
+constexpr double s_slowestLinkBytesPerSecond = 2 << 10;
+
+// How many of the oldest texts go in the next batch: at least one, and no more than fit the cap.
+std::size_t BatchLength(const std::vector<std::string>& texts) {
+  std::size_t count = 0;
+  for (std::size_t bytes = 1; count < texts.size(); ++count) {
+    bytes += texts[count].size() + 1;
+    if (count > 0 && bytes > s_maxBatchBytes) break;
+  }
+  return count;
+}
+
 bool IsRefusedForGood(int status) { return status / 100 == 4 && status != 408 && status != 429; }
 
 }  // namespace
@@ -96,9 +112,11 @@ Task<> AnalyticsManager::WaitForQueuedEvents() {
     co_await Until([this] { return _eventQueue->Length() > 0; });
     co_await Delay(_config.QueueDelay);
     // Older events may be dropped while the batch is out, so its end is held as a position.
-    const std::size_t batchLength = _eventQueue->Length();
+    const auto& texts = _eventQueue->GetQueueJSONs();
+    const std::size_t batchLength = BatchLength(texts);
     const std::uint64_t batchEnd = _eventQueue->Front() + batchLength;
-    std::string batch = fmt::format("[{}]", fmt::join(_eventQueue->GetQueueJSONs(), ","));
+    std::string batch =
+        fmt::format("[{}]", fmt::join(texts.begin(), texts.begin() + batchLength, ","));
     if (co_await SendEventsJSON(std::move(batch), batchLength) != Upload::Failed)
       _eventQueue->AcknowledgeUntil(batchEnd);
   }
@@ -112,6 +130,7 @@ Task<AnalyticsManager::Upload> AnalyticsManager::SendEventsJSON(std::string even
       .Headers = {{"Content-Type", "application/json"}, {"x-api-key", _config.TrackingAPIKey}},
       .Body = eventsJSON,
   };
+  request.Timeout += Seconds(static_cast<float>(eventsJSON.size() / s_slowestLinkBytesPerSecond));
   const Engine::HttpResponse response = co_await Engine::Http::Instance().Send(std::move(request));
   if (response.Succeeded()) {
     Log::Info("Successfuly sent events json: {}", eventsJSON);

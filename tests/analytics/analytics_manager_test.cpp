@@ -10,6 +10,7 @@
 #include "analytics/events/analytics_purchase_finished_event.h"
 #include "analytics/vx_analytics_funnel.h"
 #include "engine/core/files.h"
+#include "engine/net/http.h"
 #include "support/collector.h"
 #include "support/runtime_test.h"
 
@@ -48,6 +49,69 @@ Testing::LoopbackServer::Handler InTurn(std::vector<int> statuses) {
         .Status = next < statuses.size() ? statuses[next++] : 200, .Body = s_apiKey};
   };
 }
+
+// A collector behind a link that carries so many bytes a second, one upload after another. As on a
+// real link, an upload that the game gave up on is still carried through and taken by the
+// collector.
+class SlowLink {
+ public:
+  SlowLink(const Engine::VirtualClock& clock, double bytesPerSecond)
+      : _clock(clock), _bytesPerSecond(bytesPerSecond) {
+    Engine::Http::Instance().StandIn = [this](const Engine::HttpRequest& request) {
+      return Serve(request);
+    };
+  }
+  ~SlowLink() { Engine::Http::Instance().StandIn = nullptr; }
+  SlowLink(const SlowLink&) = delete;
+  SlowLink& operator=(const SlowLink&) = delete;
+
+  // The steps of the uploads that have come through, in order.
+  [[nodiscard]] std::vector<std::string> Received() const {
+    std::vector<std::string> steps;
+    for (const Upload& upload : _uploads) {
+      if (upload.Through > _clock.Elapsed()) continue;
+      const auto more = Testing::StepsOf(Engine::ParseJson(upload.Body).AsList());
+      steps.insert(steps.end(), more.begin(), more.end());
+    }
+    return steps;
+  }
+  [[nodiscard]] std::size_t ReceivedCount() const {
+    std::size_t count = 0;
+    for (const Upload& upload : _uploads)
+      count += upload.Through <= _clock.Elapsed() ? upload.Events : 0;
+    return count;
+  }
+  [[nodiscard]] std::size_t Uploads() const { return _uploads.size(); }
+  [[nodiscard]] bool IsIdle() const { return _clock.Elapsed() >= _free; }
+
+ private:
+  struct Upload {
+    const Engine::HttpRequest* Request;
+    std::string Body;
+    std::size_t Events;
+    Engine::LongSeconds Through;
+    Engine::LongSeconds LastAsked;
+  };
+
+  std::optional<Engine::HttpResponse> Serve(const Engine::HttpRequest& request) {
+    const Engine::LongSeconds now = _clock.Elapsed();
+    // The game asks about an upload under way in every frame.
+    Upload* upload = _uploads.empty() ? nullptr : &_uploads.back();
+    if (!upload || upload->Request != &request || now - upload->LastAsked > 0.1s) {
+      _free = std::max(now, _free) + Engine::LongSeconds(request.Body.size() / _bytesPerSecond);
+      upload = &_uploads.emplace_back(Upload{
+          &request, request.Body, Engine::ParseJson(request.Body).AsList().size(), _free, now});
+    }
+    upload->LastAsked = now;
+    if (now < upload->Through) return std::nullopt;
+    return Engine::HttpResponse{.Status = 200};
+  }
+
+  const Engine::VirtualClock& _clock;
+  double _bytesPerSecond;
+  Engine::LongSeconds _free{0};
+  std::vector<Upload> _uploads;
+};
 
 struct FakeSession : IAnalyticsSessionInfo {
   bool EntryPointFails = false;
@@ -230,6 +294,36 @@ TEST_F(AnalyticsManagerTest, ABatchRefusedForGoodIsDroppedWithOneErrorLine) {
                           "dropped.",
                           "The collector refused 1 analytics events with HTTP 404, so they are "
                           "dropped."));
+}
+
+TEST_F(AnalyticsManagerTest, ABacklogCrossesASlowLinkOnceInBatchesThatEachGetThrough) {
+  struct Case {
+    std::size_t Events;
+    std::size_t Bytes;
+    double BytesPerSecond;
+    std::size_t Uploads;
+  };
+  // The last case is one event too large for a batch: it goes alone.
+  for (const Case& row :
+       {Case{400, 700, 8'000, 5}, Case{100, 700, 2'000, 2}, Case{1, 200'000, 8'000, 1}}) {
+    const std::string name =
+        fmt::format("{} of {} B at {} B/s", row.Events, row.Bytes, row.BytesPerSecond);
+    Relaunch();
+    SlowLink link(Clock, row.BytesPerSecond);
+    std::vector<std::string> texts;
+    for (std::size_t step = 0; step < row.Events; ++step)
+      texts.push_back(StepText(step, row.Bytes));
+    Store(texts);
+    Initialize();
+
+    ASSERT_TRUE(RunUntil([&] { return link.ReceivedCount() >= row.Events && link.IsIdle(); }, 300s))
+        << name;
+    Run(2s);
+    EXPECT_THAT(link.Received(), ElementsAreArray(StepIds(0, row.Events))) << name;
+    EXPECT_EQ(link.Uploads(), row.Uploads) << name;
+    EXPECT_THAT(Stored(), IsEmpty()) << name;
+    EXPECT_FALSE(Logged.Has("Failed to send")) << name;
+  }
 }
 
 TEST_F(AnalyticsManagerTest, TheQueueKeepsTheNewestThousandEventsEvenWhileABatchIsOut) {
