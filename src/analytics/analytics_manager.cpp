@@ -137,8 +137,8 @@ Task<AnalyticsManager::Upload> AnalyticsManager::SendEventsJSON(std::string even
     co_return Upload::Delivered;
   }
   if (IsRefusedForGood(response.Status)) {
-    Log::Error("The collector refused {} analytics events with HTTP {}, so they are dropped.",
-               eventCount, response.Status);
+    Log::Error("The collector refused {} analytics {} with HTTP {}, so they are dropped.",
+               eventCount, eventCount == 1 ? "event" : "events", response.Status);
     co_return Upload::Refused;
   }
   Log::Warning("The analytics upload failed: {}", response.Error);

@@ -290,9 +290,9 @@ TEST_F(AnalyticsManagerTest, ABatchRefusedForGoodIsDroppedWithOneErrorLine) {
               ElementsAre("Could not load Local Data",
                           "The collector refused 2 analytics events with HTTP 400, so they are "
                           "dropped.",
-                          "The collector refused 1 analytics events with HTTP 413, so they are "
+                          "The collector refused 1 analytics event with HTTP 413, so they are "
                           "dropped.",
-                          "The collector refused 1 analytics events with HTTP 404, so they are "
+                          "The collector refused 1 analytics event with HTTP 404, so they are "
                           "dropped."));
 }
 
