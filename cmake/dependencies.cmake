@@ -4,6 +4,7 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET ogg vorbis vorbisenc vorbisfile)
 
 find_package(benchmark REQUIRED)
 find_package(CLI11 REQUIRED)

@@ -3,7 +3,7 @@
 build_packages=(
   clang-19 lld-19 cmake ninja-build ccache pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libcurl4-openssl-dev libssl-dev
-  nlohmann-json3-dev libfmt-dev libglm-dev libcli11-dev libyaml-cpp-dev librsvg2-dev
+  nlohmann-json3-dev libfmt-dev libglm-dev libcli11-dev libyaml-cpp-dev librsvg2-dev libvorbis-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
   fonts-cherrybomb fonts-quicksand fonts-noto-color-emoji
   libgl1 libegl1 libgl1-mesa-dri ca-certificates

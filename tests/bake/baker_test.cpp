@@ -95,10 +95,10 @@ TEST_F(BakerTest, RendersOnlyWhatChangedAndRemovesWhatIsGone) {
   EXPECT_EQ(BakeWith({{"art/ui/a.svg", Svg("", "blue")}}), 1);
   EXPECT_NE(Bundle("Main.bundle")["pages"]["ui/0"], pages["ui/0"]);
 
-  ASSERT_TRUE(fs::exists(_root / "data/Sounds/ding.wav"));
+  ASSERT_TRUE(fs::exists(_root / "data/Sounds/ding.ogg"));
   fs::remove(_root / "content/sound/ding.yaml");
   BakeWith({});
-  EXPECT_FALSE(fs::exists(_root / "data/Sounds/ding.wav"));
+  EXPECT_FALSE(fs::exists(_root / "data/Sounds/ding.ogg"));
 }
 
 TEST_F(BakerTest, ListedTemplatesAndPagesShipInTheirOwnBundle) {

@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <complex>
 #include <cstdint>
-#include <cstring>
 #include <numbers>
 
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
 #include "bake/files.h"
+#include "bake/inheritance.h"
+#include "bake/parallel.h"
 #include "bake/sound/synthesiser.h"
 #include "bake/yaml.h"
 
@@ -17,13 +19,25 @@ namespace fs = std::filesystem;
 
 const fs::path s_sounds = fs::path(VEXMOOR_DATA_DIR) / "Sounds";
 
+// Decodes a shipped sound as the game's mixer does, trimmed to the length that its last page tells.
 Audio Load(const fs::path& file) {
-  constexpr std::size_t headerBytes = 44;
-  const std::string bytes = ReadFile(s_sounds / file);
-  std::vector<std::array<std::int16_t, 2>> frames((bytes.size() - headerBytes) / 4);
-  std::memcpy(frames.data(), &bytes[headerBytes], frames.size() * 4);
+  OggVorbis_File stream;
+  if (ov_fopen((s_sounds / file).c_str(), &stream) != 0) {
+    ADD_FAILURE() << "cannot decode " << file;
+    return {};
+  }
   Audio audio;
-  for (const auto [left, right] : frames) audio.push_back({left / 32767.0f, right / 32767.0f});
+  float** channels = nullptr;
+  int section = 0;
+  while (const long count = ov_read_float(&stream, &channels, 4096, &section)) {
+    if (count < 0) {
+      ADD_FAILURE() << "damaged at frame " << audio.size() << " of " << file;
+      break;
+    }
+    for (long i = 0; i < count; ++i) audio.push_back({channels[0][i], channels[1][i]});
+  }
+  EXPECT_EQ(ov_pcm_total(&stream, -1), static_cast<ogg_int64_t>(audio.size())) << file;
+  ov_clear(&stream);
   return audio;
 }
 
@@ -62,17 +76,49 @@ TEST(BakeSound, NothingClipsAndLevelsAreEven) {
   }
 }
 
+// What the player hears is what was rendered: as long, as loud and as close to it as a compressed
+// file can be. A frame lost or added at either end would open a gap in the music's loop.
+TEST(BakeSound, ShipsCompressedAsRendered) {
+  const Documents sounds = ContentFolder(fs::path(VEXMOOR_SOURCE_DIR) / "content").Parse("sound");
+  ASSERT_FALSE(sounds.empty());
+  std::vector<std::pair<Audio, Audio>> pairs(sounds.size());
+  ParallelFor(sounds.size(), [&](std::size_t i) {
+    const std::string& name = std::next(sounds.begin(), static_cast<std::ptrdiff_t>(i))->first;
+    pairs[i] = {Synthesise(ReadScore(ResolveBase(name, sounds))), Load(name + ".ogg")};
+  });
+  auto name = sounds.begin();
+  for (const auto& [rendered, shipped] : pairs) {
+    SCOPED_TRACE((name++)->first);
+    ASSERT_EQ(shipped.size(), rendered.size());
+    EXPECT_NEAR(ToDecibels(Peak(shipped)), ToDecibels(Peak(rendered)), 0.5);
+    EXPECT_NEAR(ToDecibels(Loudness(shipped)), ToDecibels(Loudness(rendered)), 0.5);
+    Audio error(rendered.size());
+    for (std::size_t i = 0; i < rendered.size(); ++i) {
+      for (const int channel : {0, 1}) error[i][channel] = shipped[i][channel] - rendered[i][channel];
+    }
+    EXPECT_LT(ToDecibels(Loudness(error)), ToDecibels(Loudness(rendered)) - 20);
+  }
+}
+
+TEST(BakeSound, TheDataFolderShipsSmall) {
+  std::uintmax_t bytes = 0;
+  for (const auto& file : fs::recursive_directory_iterator(VEXMOOR_DATA_DIR)) {
+    if (file.is_regular_file()) bytes += file.file_size();
+  }
+  EXPECT_LT(bytes, 8u << 20);
+}
+
 TEST(BakeSound, MatchSoundsRise) {
   int previous = 0;
   for (int multiplier = 1; multiplier <= 5; ++multiplier) {
-    const int pitch = StrongestPitch(Load(fmt::format("fx_tile_match_{}.wav", multiplier)));
+    const int pitch = StrongestPitch(Load(fmt::format("fx_tile_match_{}.ogg", multiplier)));
     EXPECT_GT(pitch, previous) << multiplier;
     previous = pitch;
   }
 }
 
 TEST(BakeSound, MusicLoopsWithoutAClickOrAGap) {
-  Audio music = Load("music_loop.wav");
+  Audio music = Load("music_loop.ogg");
   ASSERT_GE(music.size(), FrameCount(30));
   const std::ptrdiff_t around = FrameCount(0.01);
   std::ranges::rotate(music, music.end() - around);

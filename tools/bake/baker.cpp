@@ -88,9 +88,9 @@ class Baker {
     ParallelFor(sounds.size(), [&](std::size_t i) {
       const std::string& name = std::next(sounds.begin(), static_cast<std::ptrdiff_t>(i))->first;
       const Value sound = ResolveBase(name, sounds);
-      _data.Write("Sounds/" + name + ".wav",
+      _data.Write("Sounds/" + name + ".ogg",
                   _cache.Get("sound-" + name, sound.ToJson().dump(),
-                             [&] { return EncodeWav(Synthesise(ReadScore(sound))); }));
+                             [&] { return EncodeVorbis(Synthesise(ReadScore(sound))); }));
     });
   }
 

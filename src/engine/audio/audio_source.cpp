@@ -13,7 +13,7 @@ AudioDevice* Device() { return Current().Options.Audio; }
 
 }  // namespace
 
-std::string AudioClip::Path() const { return App::DataPath() + "/Sounds/" + Name + ".wav"; }
+std::string AudioClip::Path() const { return App::DataPath() + "/Sounds/" + Name + ".ogg"; }
 
 void Codec<AudioClip>::Read(const Value& value, AudioClip& clip, const ReadContext&) {
   clip.Name = value.AsText();

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-// Sounds/<Name>.wav in the data folder. As a field it is that name, and the content must have such
+// Sounds/<Name>.ogg in the data folder. As a field it is that name, and the content must have such
 // a sound. One whose file has been lost or damaged since is silent.
 struct AudioClip {
   std::string Name;

@@ -24,7 +24,7 @@ double Peak(const Audio& audio);
 // seems.
 double Loudness(const Audio& audio);
 
-// 16-bit stereo.
-std::string EncodeWav(const Audio& audio);
+// An Ogg Vorbis stream that decodes to exactly as many frames, so that a loop stays seamless.
+std::string EncodeVorbis(const Audio& audio);
 
 }  // namespace Bake
