@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <complex>
 #include <cstdint>
+#include <map>
 #include <numbers>
+#include <set>
 
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
@@ -41,6 +43,23 @@ Audio Load(const fs::path& file) {
   return audio;
 }
 
+// Each sound as the baker renders it from the content, before it is compressed.
+const std::map<std::string, Audio>& Rendered() {
+  static const std::map<std::string, Audio> rendered = [] {
+    const Documents sounds =
+        ContentFolder(fs::path(VEXMOOR_SOURCE_DIR) / "content").Parse("sound");
+    std::vector<Audio> audio(sounds.size());
+    ParallelFor(sounds.size(), [&](std::size_t i) {
+      const std::string& name = std::next(sounds.begin(), static_cast<std::ptrdiff_t>(i))->first;
+      audio[i] = Synthesise(ReadScore(ResolveBase(name, sounds)));
+    });
+    std::map<std::string, Audio> named;
+    for (auto sound = sounds.begin(); Audio& each : audio) named[(sound++)->first] = std::move(each);
+    return named;
+  }();
+  return rendered;
+}
+
 // The semitone with the most energy in the first half second.
 int StrongestPitch(const Audio& audio) {
   std::pair<double, int> strongest;
@@ -66,29 +85,26 @@ TEST(BakeSound, NotesAreInTuneAndOnTime) {
 }
 
 TEST(BakeSound, NothingClipsAndLevelsAreEven) {
-  ASSERT_FALSE(fs::is_empty(s_sounds));
-  for (const fs::path& file : fs::directory_iterator(s_sounds)) {
-    SCOPED_TRACE(file);
-    const Audio audio = Load(file);
+  ASSERT_FALSE(Rendered().empty());
+  for (const auto& [name, audio] : Rendered()) {
+    SCOPED_TRACE(name);
     EXPECT_LT(ToDecibels(Peak(audio)), -s_headroom + 0.01);
     EXPECT_NEAR(ToDecibels(Loudness(audio)), -19, 2.5);
-    if (file.stem() != "music_loop") EXPECT_LT(Peak({audio.front(), audio.back()}), 0.001);
+    if (name != "music_loop") EXPECT_LT(Peak({audio.front(), audio.back()}), 0.001);
   }
 }
 
 // What the player hears is what was rendered: as long, as loud and as close to it as a compressed
 // file can be. A frame lost or added at either end would open a gap in the music's loop.
 TEST(BakeSound, ShipsCompressedAsRendered) {
-  const Documents sounds = ContentFolder(fs::path(VEXMOOR_SOURCE_DIR) / "content").Parse("sound");
-  ASSERT_FALSE(sounds.empty());
-  std::vector<std::pair<Audio, Audio>> pairs(sounds.size());
-  ParallelFor(sounds.size(), [&](std::size_t i) {
-    const std::string& name = std::next(sounds.begin(), static_cast<std::ptrdiff_t>(i))->first;
-    pairs[i] = {Synthesise(ReadScore(ResolveBase(name, sounds))), Load(name + ".ogg")};
-  });
-  auto name = sounds.begin();
-  for (const auto& [rendered, shipped] : pairs) {
-    SCOPED_TRACE((name++)->first);
+  std::set<std::string> files, expected;
+  for (const fs::path& file : fs::directory_iterator(s_sounds)) files.insert(file.filename());
+  for (const auto& [name, audio] : Rendered()) expected.insert(name + ".ogg");
+  EXPECT_EQ(files, expected);
+
+  for (const auto& [name, rendered] : Rendered()) {
+    SCOPED_TRACE(name);
+    const Audio shipped = Load(name + ".ogg");
     ASSERT_EQ(shipped.size(), rendered.size());
     EXPECT_NEAR(ToDecibels(Peak(shipped)), ToDecibels(Peak(rendered)), 0.5);
     EXPECT_NEAR(ToDecibels(Loudness(shipped)), ToDecibels(Loudness(rendered)), 0.5);

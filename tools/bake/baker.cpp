@@ -90,7 +90,10 @@ class Baker {
       const Value sound = ResolveBase(name, sounds);
       _data.Write("Sounds/" + name + ".ogg",
                   _cache.Get("sound-" + name, sound.ToJson().dump(),
-                             [&] { return EncodeVorbis(Synthesise(ReadScore(sound))); }));
+                             [&] {
+                               const Score score = ReadScore(sound);
+                               return EncodeVorbis(Synthesise(score), score.LoopLength.has_value());
+                             }));
     });
   }
 

@@ -24,7 +24,8 @@ double Peak(const Audio& audio);
 // seems.
 double Loudness(const Audio& audio);
 
-// An Ogg Vorbis stream that decodes to exactly as many frames, so that a loop stays seamless.
-std::string EncodeVorbis(const Audio& audio);
+// An Ogg Vorbis stream that decodes to exactly as many frames. One that loops is encoded as it
+// sounds going round, so that its end runs into its start without a click.
+std::string EncodeVorbis(const Audio& audio, bool loops);
 
 }  // namespace Bake
