@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 const fs::path s_sounds = fs::path(VEXMOOR_DATA_DIR) / "Sounds";
 
-// Decodes a shipped sound as the game's mixer does, trimmed to the length that its last page tells.
+// Decodes a shipped sound, which ends where the position of its last page says.
 Audio Load(const fs::path& file) {
   OggVorbis_File stream;
   if (ov_fopen((s_sounds / file).c_str(), &stream) != 0) {
@@ -46,15 +46,15 @@ Audio Load(const fs::path& file) {
 // Each sound as the baker renders it from the content, before it is compressed.
 const std::map<std::string, Audio>& Rendered() {
   static const std::map<std::string, Audio> rendered = [] {
-    const Documents sounds =
-        ContentFolder(fs::path(VEXMOOR_SOURCE_DIR) / "content").Parse("sound");
+    const Documents sounds = ContentFolder(fs::path(VEXMOOR_SOURCE_DIR) / "content").Parse("sound");
     std::vector<Audio> audio(sounds.size());
     ParallelFor(sounds.size(), [&](std::size_t i) {
       const std::string& name = std::next(sounds.begin(), static_cast<std::ptrdiff_t>(i))->first;
       audio[i] = Synthesise(ReadScore(ResolveBase(name, sounds)));
     });
     std::map<std::string, Audio> named;
-    for (auto sound = sounds.begin(); Audio& each : audio) named[(sound++)->first] = std::move(each);
+    auto each = audio.begin();
+    for (const auto& [name, sound] : sounds) named[name] = std::move(*each++);
     return named;
   }();
   return rendered;
@@ -110,12 +110,15 @@ TEST(BakeSound, ShipsCompressedAsRendered) {
     EXPECT_NEAR(ToDecibels(Loudness(shipped)), ToDecibels(Loudness(rendered)), 0.5);
     Audio error(rendered.size());
     for (std::size_t i = 0; i < rendered.size(); ++i) {
-      for (const int channel : {0, 1}) error[i][channel] = shipped[i][channel] - rendered[i][channel];
+      for (const int channel : {0, 1}) {
+        error[i][channel] = shipped[i][channel] - rendered[i][channel];
+      }
     }
     EXPECT_LT(ToDecibels(Loudness(error)), ToDecibels(Loudness(rendered)) - 20);
   }
 }
 
+// All that a player downloads, of which uncompressed sounds once made up most.
 TEST(BakeSound, TheDataFolderShipsSmall) {
   std::uintmax_t bytes = 0;
   for (const auto& file : fs::recursive_directory_iterator(VEXMOOR_DATA_DIR)) {

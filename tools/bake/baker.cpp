@@ -89,11 +89,10 @@ class Baker {
       const std::string& name = std::next(sounds.begin(), static_cast<std::ptrdiff_t>(i))->first;
       const Value sound = ResolveBase(name, sounds);
       _data.Write("Sounds/" + name + ".ogg",
-                  _cache.Get("sound-" + name, sound.ToJson().dump(),
-                             [&] {
-                               const Score score = ReadScore(sound);
-                               return EncodeVorbis(Synthesise(score), score.LoopLength.has_value());
-                             }));
+                  _cache.Get("sound-" + name, sound.ToJson().dump(), [&] {
+                    const Score score = ReadScore(sound);
+                    return EncodeVorbis(Synthesise(score), score.LoopLength.has_value());
+                  }));
     });
   }
 

@@ -13,8 +13,8 @@ constexpr double s_loudnessWindow = 0.1;
 
 double Power(const Frame& frame) { return (frame[0] * frame[0] + frame[1] * frame[1]) / 2; }
 
-// About 150 kbit/s for the music. Lower, the sharpest attacks lose their peaks by more than half a
-// decibel and the noises come back rougher.
+// About 150 kbit/s for the music. Any lower, and the peaks of the sharpest attacks move by more
+// than half a decibel, and the noises come back rougher.
 constexpr float s_quality = 0.6f;
 // Every stream has the same serial number, so that a bake gives the same bytes each time.
 constexpr int s_serialNumber = 1;
@@ -57,6 +57,7 @@ class VorbisEncoder {
     WriteHeaders();
     const std::size_t context = loops && !audio.empty() ? s_loopContext : 0;
     const std::size_t total = audio.size() + 2 * context;
+    // The frames fed start `context` frames before the sound, going round it.
     const std::size_t shift = audio.size() - context % std::max<std::size_t>(audio.size(), 1);
     for (std::size_t start = 0; start < total; start += s_chunkFrames) {
       const std::size_t count = std::min(s_chunkFrames, total - start);
@@ -92,9 +93,9 @@ class VorbisEncoder {
       vorbis_bitrate_addblock(&_block);
       ogg_packet packet;
       while (vorbis_bitrate_flushpacket(&_dsp, &packet) == 1) {
-        _packets.push_back({{reinterpret_cast<const char*>(packet.packet),
-                             static_cast<std::size_t>(packet.bytes)},
-                            packet.granulepos});
+        _packets.push_back(
+            {{reinterpret_cast<const char*>(packet.packet), static_cast<std::size_t>(packet.bytes)},
+             packet.granulepos});
       }
     }
   }
@@ -104,13 +105,11 @@ class VorbisEncoder {
   // before the first frame; the first page ends after one packet more, and its position tells how
   // much of that packet's output comes before the start. The last page's position cuts the end.
   void WriteAudio(ogg_int64_t start, ogg_int64_t length) {
-    const auto first = std::ranges::find_if(_packets, [&](const Packet& packet) {
-      return packet.End > start;
-    });
+    const auto first =
+        std::ranges::find_if(_packets, [&](const Packet& packet) { return packet.End > start; });
     const auto primer = first == _packets.begin() ? first : std::prev(first);
-    const auto last = std::ranges::find_if(first, _packets.end(), [&](const Packet& packet) {
-      return packet.End >= start + length;
-    });
+    const auto last = std::ranges::find_if(
+        first, _packets.end(), [&](const Packet& packet) { return packet.End >= start + length; });
     if (last == _packets.end()) throw std::runtime_error("the sound encoder lost frames");
     ogg_int64_t number = 3;  // after the headers
     for (auto packet = primer; packet <= last; ++packet) {
