@@ -50,8 +50,13 @@ void AnalyticsEventQueue::AcknowledgeUntil(std::uint64_t end) {
 void AnalyticsEventQueue::DropOverflow() {
   if (Length() <= s_maxLength) return;
   const std::size_t count = Length() - s_maxLength;
-  Engine::Log::Warning("Dropped the {} oldest analytics events: the queue keeps at most {}.", count,
-                       s_maxLength);
+  if (count == 1) {
+    Engine::Log::Warning("Dropped the oldest analytics event: the queue keeps at most {}.",
+                         s_maxLength);
+  } else {
+    Engine::Log::Warning("Dropped the {} oldest analytics events: the queue keeps at most {}.",
+                         count, s_maxLength);
+  }
   DropOldest(count);
 }
 

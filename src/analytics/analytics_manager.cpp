@@ -29,6 +29,10 @@ std::size_t BatchLength(const std::vector<std::string>& texts) {
   return count;
 }
 
+std::string Events(std::size_t count) {
+  return fmt::format("{} analytics event{}", count, count == 1 ? "" : "s");
+}
+
 bool IsRefusedForGood(int status) { return status / 100 == 4 && status != 408 && status != 429; }
 
 }  // namespace
@@ -137,8 +141,8 @@ Task<AnalyticsManager::Upload> AnalyticsManager::SendEventsJSON(std::string even
     co_return Upload::Delivered;
   }
   if (IsRefusedForGood(response.Status)) {
-    Log::Error("The collector refused {} analytics {} with HTTP {}, so they are dropped.",
-               eventCount, eventCount == 1 ? "event" : "events", response.Status);
+    Log::Error("The collector refused {} with HTTP {}, so {} dropped.", Events(eventCount),
+               response.Status, eventCount == 1 ? "it is" : "they are");
     co_return Upload::Refused;
   }
   Log::Warning("The analytics upload failed: {}", response.Error);

@@ -290,9 +290,9 @@ TEST_F(AnalyticsManagerTest, ABatchRefusedForGoodIsDroppedWithOneErrorLine) {
               ElementsAre("Could not load Local Data",
                           "The collector refused 2 analytics events with HTTP 400, so they are "
                           "dropped.",
-                          "The collector refused 1 analytics event with HTTP 413, so they are "
+                          "The collector refused 1 analytics event with HTTP 413, so it is "
                           "dropped.",
-                          "The collector refused 1 analytics event with HTTP 404, so they are "
+                          "The collector refused 1 analytics event with HTTP 404, so it is "
                           "dropped."));
 }
 
@@ -341,7 +341,7 @@ TEST_F(AnalyticsManagerTest, TheQueueKeepsTheNewestThousandEventsEvenWhileABatch
   AnalyticsManager::Instance().QueueEvent(AnalyticsAdFinishedEvent({}));
   EXPECT_EQ(Stored().size(), 1000u);
   EXPECT_EQ(StoredSteps().front(), "s5");
-  EXPECT_EQ(Logged.Count("Dropped the 1 oldest analytics events"), 2);
+  EXPECT_EQ(Logged.Count("Dropped the oldest analytics event:"), 2);
 
   ASSERT_TRUE(RunUntil([&] { return Logged.Has("Successfuly sent"); }));
   std::vector<std::string> steps = SentSteps();

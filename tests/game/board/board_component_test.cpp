@@ -56,25 +56,26 @@ TEST_F(Board, AReleaseTakesThePressedTileOnlyWhereNoOtherTileIsUnderThePointer) 
   // tile order. Only a release beside the left tile, over nothing else, takes it.
   const struct {
     const char* Slide;
-    Vec2 Press, Release;
+    Grid::GridPosition Pressed;
+    Vec2 Release;
     bool Taken;
-  } slides[] = {{"left", at(2, 2), at(1, 2), false},
-                {"right", at(2, 2), at(3, 2), false},
-                {"above", at(2, 2), at(2, 1), false},
-                {"below", at(2, 2), at(2, 3), false},
-                {"above right", at(2, 2), at(3, 1), false},
-                {"below left", at(2, 2), at(1, 3), false},
-                {"outside every tile", at(2, 2), {5, 5}, false},
-                {"into the margin", at(1, 2), at(1, 2) - pitch * 0.9f, true}};
-  for (const auto& [slide, press, release, taken] : slides) {
+  } slides[] = {{"left", {2, 2}, at(1, 2), false},
+                {"right", {2, 2}, at(3, 2), false},
+                {"above", {2, 2}, at(2, 1), false},
+                {"below", {2, 2}, at(2, 3), false},
+                {"above right", {2, 2}, at(3, 1), false},
+                {"below left", {2, 2}, at(1, 3), false},
+                {"outside every tile", {2, 2}, {5, 5}, false},
+                {"into the margin", {1, 2}, at(1, 2) - pitch * 0.9f, true}};
+  for (const auto& [slide, pressed, release, taken] : slides) {
     SCOPED_TRACE(slide);
     DealBoard(block);
-    Driver->Down(press);
+    Driver->Down(at(pressed.x, pressed.y));
     Driver->Move(release);
     Driver->Up(release);
     EXPECT_EQ(Play().Tiles.size(), tiles.size() - taken);
     EXPECT_EQ(Play().BarIcons.size(), std::size_t{taken});
-    EXPECT_EQ(!Parts->Board->GetTileLayer(1)->GetTileAt({1, 2}), taken);
+    EXPECT_EQ(!Parts->Board->GetTileLayer(1)->GetTileAt(pressed), taken);
   }
 }
 

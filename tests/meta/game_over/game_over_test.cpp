@@ -94,31 +94,36 @@ TEST_F(GameOverTest, PaysTheScoreOutAndEndsOnThePlayersRank) {
 TEST_F(GameOverTest, SavesTheRunsPayOutAsTheScreenStartsAndPaysItOnce) {
   OpenMenu();
   const Data::UserData before = Record();
+  const auto expectPaid = [&](std::uint32_t coins, std::uint32_t stars) {
+    EXPECT_EQ(Record().Coins, before.Coins + coins);
+    EXPECT_EQ(Record().Stars, before.Stars + stars);
+  };
+  const auto enterAgain = [&] {
+    Data::ThemeConfig::SetActiveConfig(ThemedSceneLoader::Instance()->ThemeConfigs().at(0));
+    Engine::Scenes::Load("GameOver");
+    WaitForButton("Home");
+  };
+
   ShowResult(59'999);
-  EXPECT_EQ(Record().Coins, before.Coins + 59);
-  EXPECT_EQ(Record().Stars, before.Stars + 5);
+  expectPaid(59, 5);
   EXPECT_EQ(SceneNode("Header/Coins/Amount").Get<Engine::Label>()->Text,
             std::to_string(before.Coins))
       << "the counter waits for the coins to land";
-
-  // Killed before the race has even begun.
-  Relaunch();
-  WaitForButton("Play");
-  EXPECT_EQ(Record().Coins, before.Coins + 59);
-  EXPECT_EQ(Record().Stars, before.Stars + 5);
-
-  // The same run's screen once more, and to its end: nothing more is paid.
-  Data::ThemeConfig::SetActiveConfig(ThemedSceneLoader::Instance()->ThemeConfigs().at(0));
-  Engine::Scenes::Load("GameOver");
   WaitForButton("Home");
-  EXPECT_EQ(Record().Coins, before.Coins + 59);
-  EXPECT_EQ(Record().Stars, before.Stars + 5);
+  expectPaid(59, 5);
+
+  // The same run's screen once more: it shows the score and pays nothing.
+  enterAgain();
+  expectPaid(59, 5);
   EXPECT_TRUE(HasLabel("59,999"));
 
+  // Killed before the next run's race has even begun: its pay-out is kept, and paid only once.
   ShowResult(12'000);
-  WaitForButton("Home");
-  EXPECT_EQ(Record().Coins, before.Coins + 59 + 12);
-  EXPECT_EQ(Record().Stars, before.Stars + 5 + 1);
+  Relaunch();
+  WaitForButton("Play");
+  expectPaid(59 + 12, 5 + 1);
+  enterAgain();
+  expectPaid(59 + 12, 5 + 1);
 }
 
 TEST_F(GameOverTest, TheRowCanBeDraggedBackToItsLowestOpponentAfterTheRace) {
